@@ -1,0 +1,42 @@
+#include "platform/Camera.h"
+
+#include <SDL_image.h>
+
+#include "platform/sdl/Renderer.h"
+
+namespace platform {
+
+struct Camera::Parts {
+  Parts(Size size, const std::filesystem::path& assetFolder)
+      : screen(size),
+        film(static_cast<int>(size.width), static_cast<int>(size.height)),
+        surface(sdl::surfaceOver(film)),
+        target(sdl::check(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw into memory")),
+        renderer(*target, assetFolder) {}
+
+  Size screen;
+  Bitmap film;
+  sdl::Surface surface;
+  sdl::RendererHandle target;
+  sdl::Renderer renderer;
+};
+
+Camera::Camera(Size screen, const std::filesystem::path& assetFolder)
+    : parts(std::make_unique<Parts>(screen, assetFolder)) {}
+
+Camera::~Camera() = default;
+
+const Bitmap& Camera::shoot(Stage& stage) {
+  parts->renderer.draw(stage, parts->screen, {});
+  SDL_RenderFlush(parts->target.get());
+  // Blending leaves the alpha of a screen a little short of opaque.
+  for (std::uint32_t& pixel : parts->film.pixels) pixel |= 0xFF000000;
+  return parts->film;
+}
+
+void Camera::shootPng(Stage& stage, const std::filesystem::path& file) {
+  shoot(stage);
+  sdl::check(IMG_SavePNG(parts->surface.get(), file.c_str()), "cannot write " + file.string());
+}
+
+}  // namespace platform
