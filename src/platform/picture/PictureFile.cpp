@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/sdl/Sdl.h"
@@ -16,6 +17,8 @@ struct LevelHeader {
   std::int32_t bytes;
 };
 
+/// Chosen so that the levels lie just above what a game page needs at 1080 and at 720 lines.
+constexpr double levelStep = 0.72;
 constexpr int smallestLevel = 24;
 constexpr int jpegQuality = 94;
 
@@ -45,17 +48,18 @@ Bitmap decode(SDL_RWops* source, const std::filesystem::path& file) {
 
 }  // namespace
 
-void writePicture(const std::filesystem::path& file, Bitmap bitmap) {
+void writePicture(const std::filesystem::path& file, const Bitmap& bitmap) {
   loadCodecs();
   const bool opaque = bitmap.isOpaque();
+  const int shortSide = std::min(bitmap.width, bitmap.height);
   std::ofstream out(file, std::ios::binary);
-  while (true) {
-    const std::vector<char> bytes = encode(bitmap, opaque);
-    const LevelHeader header{bitmap.width, bitmap.height, static_cast<std::int32_t>(bytes.size())};
+  for (double scale = 1; scale == 1 || shortSide * scale >= smallestLevel; scale *= levelStep) {
+    Bitmap level = resample(bitmap, static_cast<int>(std::ceil(bitmap.width * scale)),
+                            static_cast<int>(std::ceil(bitmap.height * scale)));
+    const std::vector<char> bytes = encode(level, opaque);
+    const LevelHeader header{level.width, level.height, static_cast<std::int32_t>(bytes.size())};
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
     out.write(bytes.data(), header.bytes);
-    if (std::min(bitmap.width, bitmap.height) / 2 < smallestLevel) break;
-    bitmap = resample(bitmap, (bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
   }
   if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }

@@ -1,5 +1,8 @@
 #include "platform/Window.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <chrono>
 
 #include "platform/picture/PictureFile.h"
@@ -8,6 +11,11 @@
 namespace platform {
 namespace {
 
+bool hasGraphicsCard() {
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidia0", "/dev/dxg"},
+                             [](const char* device) { return access(device, F_OK) == 0; });
+}
+
 /// SDL's video system, for as long as this lives. SDL turns SIGINT and SIGTERM into a quit event.
 struct Video {
   Video() {
@@ -15,6 +23,13 @@ struct Video {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (hasGraphicsCard()) {
+      SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    } else {
+      // An emulated OpenGL is slower to start, slower to draw and larger than plain copying.
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     sdl::check(SDL_Init(SDL_INIT_VIDEO), "cannot open the display");
   }
   Video(const Video&) = delete;
@@ -68,8 +83,7 @@ public:
   Session(const std::string& title, std::optional<Size> size)
       : screen((size ? *size : desktopSize()).landscape()),
         window(createWindow(title, screen, !size)),
-        target(sdl::check(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                          "cannot draw into the window")),
+        target(sdl::check(SDL_CreateRenderer(window.get(), -1, 0), "cannot draw into the window")),
         renderer(*target, assetFolder()) {}
 
   void run(Device& device) {
@@ -77,10 +91,15 @@ public:
     start = std::chrono::steady_clock::now();
     loop.setWakeUp(wakeEventWait);
     SDL_ShowWindow(window.get());
-    Millis nextDraw = 0;
+    Millis nextDraw = longestBlankStart;
+    int cast = device.stage.cast();
     while (!quitting) {
       loop.advanceTo(elapsed());
       loop.runPosted();
+      if (cast != device.stage.cast()) {
+        cast = device.stage.cast();
+        nextDraw = loop.now();
+      }
       if (wantsDraw(device.stage) && loop.now() >= nextDraw) {
         nextDraw = loop.now() + drawPeriod;
         present(device.stage);
@@ -106,6 +125,9 @@ private:
   using Cursor = Handle<SDL_Cursor, SDL_FreeCursor>;
 
   static constexpr Millis longestSleep = 1000;
+
+  /// A first page that is ready within this time is not held up by drawing what comes before it.
+  static constexpr Millis longestBlankStart = 80;
 
   Millis elapsed() const {
     using namespace std::chrono;
