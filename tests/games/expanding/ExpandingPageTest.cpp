@@ -1,0 +1,92 @@
+#include "fixtures/GameTest.h"
+
+namespace casino {
+namespace {
+
+using enum GameStatus;
+
+class ExpandingGames : public GameTest {
+protected:
+  /// Spins an award that draws this symbol, and waits for the end of the celebration.
+  void awardUpToReveal(const ExpandingProperties& state, Symbol symbol) {
+    spin(state, [=](const auto& next) { return next.bonusSymbol == symbol; });
+    waitUntil([&] { return message() == MessageFreeGames; });
+    forEachCell(game().slots.cellsWith(9),
+                [&](int cell) { EXPECT_TRUE(standsOn(look(cell), "f3")); });
+    EXPECT_TRUE(visible("celebration_mc"));
+    EXPECT_EQ(waitUntil([&] { return visible("main_bonus_message_mc"); }), 10'500);
+  }
+};
+
+TEST_F(ExpandingGames, VendrelFlickersTwentyTimesAndKeepsTheDrawnSymbolBesideTheReels) {
+  open(71);
+  awardUpToReveal(terminal().vendrelProperties, 8);
+  const auto picture = [&] { return frame("main_bonus_message_mc.background_mc"); };
+  waitUntil([&] { return picture() >= 40; });
+  std::vector<int> pictures;
+  for (int flicker = 0; flicker < 20; ++flicker, wait(200)) pictures.push_back(picture());
+  EXPECT_EQ(std::ranges::adjacent_find(pictures), pictures.end());
+  EXPECT_THAT(heard, Contains("SoundVnBonusSymbolChange").Times(20));
+  EXPECT_EQ(picture(), 48);
+  EXPECT_EQ(waitUntil([&] { return picture() == 1; }), 1000);
+
+  waitFor(BonusWait, 20);
+  EXPECT_EQ(frame("bonus_sym_mc"), 9);
+  EXPECT_EQ(text("frame_txt"), "5 - 50000\n4 - 10000\n3 - 1000\n2 - 100\n");
+  const platform::Rect pays = app->boxOf("frame_txt");
+  EXPECT_GE(pays.y, 0);
+  EXPECT_LE(pays.y + pays.height, app->boxOf("slots_mc").y);
+}
+
+TEST_F(ExpandingGames, PondirosBookLeafsToTheDrawnSymbolAndLeavesWithTheSeries) {
+  open(48);
+  awardUpToReveal(terminal().pondiroProperties, 4);
+  waitUntil([&] { return frame("bonus_book_mc") == 50; });
+  EXPECT_THAT(playing(), Contains("SoundPDBonusSymbolChange"));
+  EXPECT_EQ(waitUntil([&] { return frame("bonus_book_mc") > 50; }), 4000);
+  EXPECT_EQ(frame("bonus_book_mc.bonus_sym_mc"), 5);
+  EXPECT_EQ(waitFor(BonusWait), 2500);
+  wait(3000);
+  EXPECT_EQ(frame("book_mc.bonus_sym_mc"), 13);
+  EXPECT_EQ(text("book_txt"), "5 - 1500\n4 - 400\n3 - 50\n");
+
+  spin(terminal().pondiroProperties, awards);
+  EXPECT_EQ(terminal().pondiroProperties.bonusSymbol, 4);
+  waitUntil(
+      [&] {
+        if (gameStatus() == BonusWait) tap("startBtn");
+        return gameStatus() == WinWait;
+      },
+      500);
+  EXPECT_FALSE(visible("bonus_book_mc"));
+  EXPECT_EQ(frame("top_mc"), 1);
+  EXPECT_EQ(terminal().pondiroProperties.bonusSymbol, noSymbol);
+}
+
+TEST_F(ExpandingGames, TheDrawnSymbolFillsItsReelsCellByCellThenPaysLineByLine) {
+  open(71);
+  awardUpToReveal(terminal().vendrelProperties, 5);
+  waitFor(BonusWait, 100);
+  const Money before = game().paid();
+  spin(terminal().vendrelProperties, [=](const auto& next) {
+    return next.slots.count(5) == 2 && next.paid() == before + 9 * 50 && !next.slots.rowWith(5, 0);
+  });
+  EXPECT_THAT(playing(), ElementsAre("SoundVnBonusTransformSlot"));
+  EXPECT_TRUE(standsOn(look(0), "f2"));
+  for (int shown = 3; shown <= 6; ++shown, wait(400)) {
+    const CellSet cells = gamePage().shownScreen()->cellsWith(5);
+    EXPECT_EQ(cells.count(), shown);
+    forEachCell(cells, [&](int cell) { EXPECT_TRUE(standsOn(look(cell), "f3")); });
+  }
+  for (int line = 1; line <= 9; ++line, wait(300)) {
+    EXPECT_EQ(linesShown(), 1);
+    EXPECT_EQ(clip("lines_win_mc").firstChild().currentFrame(), line);
+    EXPECT_EQ(text("win_txt"), "WIN " + std::to_string(before + 50 * line));
+  }
+  EXPECT_THAT(playing(), Contains("SoundVnBonusBackground"));
+  EXPECT_EQ(game().slots.count(5), 2);
+  EXPECT_EQ(waitForNextSpin(), 300 + 300);
+}
+
+}  // namespace
+}  // namespace casino
