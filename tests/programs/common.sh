@@ -30,6 +30,8 @@ record() {
 
 store_record() {
   mkdir -p "$storage"
+  # The real game follows the real calendar, and no weekly bonus may fall into a test.
+  echo '{"pending": [], "lastDelivered": 99999999999}' >"$storage/notifications.json"
   sql "PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS properties (name TEXT PRIMARY KEY, value TEXT);
        REPLACE INTO properties VALUES ('terminal_data', '$1')" >/dev/null
 }

@@ -33,4 +33,19 @@ struct ClassicGenerator {
   }
 };
 
+Screen drawLosingScreen(auto getRandomSlots, auto getWin) {
+  return drawUntil([=] { return getRandomSlots(Source::Plain); },
+                   [=](const Screen& screen) { return getWin(screen) == 0; });
+}
+
+Outcome drawClassicOutcome(const Spin& spin, double nullScreenDivisor, auto getRandomSlots,
+                           auto getWin) {
+  const auto drawCandidate = [&] {
+    const Screen screen = getRandomSlots(Source::Pool);
+    return Outcome{screen, spin.totalWith(getWin(screen))};
+  };
+  return drawUnderReserve(spin, nullScreenDivisor, Source::Pool, drawCandidate,
+                          [=] { return Outcome{drawLosingScreen(getRandomSlots, getWin)}; });
+}
+
 }  // namespace casino

@@ -32,17 +32,11 @@ Symbol getRandomSlot(SymbolSet exclusions) {
 }
 
 Screen getRandomNullSlots() {
-  return drawUntil([] { return getRandomSlots(Source::Plain); },
-                   [](const Screen& screen) { return getWin(screen) == 0; });
+  return drawLosingScreen(getRandomSlots, getWin);
 }
 
 Outcome drawOutcome(const Spin& spin) {
-  const auto score = [&](const Screen& screen) {
-    return Outcome{screen, spin.totalWith(getWin(screen))};
-  };
-  return drawUnderReserve(
-      spin, nullScreenDivisor, Source::Pool, [&] { return score(getRandomSlots(Source::Pool)); },
-      [] { return Outcome{getRandomNullSlots()}; });
+  return drawClassicOutcome(spin, nullScreenDivisor, getRandomSlots, getWin);
 }
 
 }  // namespace casino::oskalo
