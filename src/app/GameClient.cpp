@@ -94,6 +94,11 @@ void GameClient::showNotificationResult(Money chips) {
   showMessage(std::to_string(chips) + " BONUS CREDITS ADDED");
 }
 
+const Page& GameClient::page() const {
+  if (!currentPage) throw std::runtime_error("no page is open");
+  return *currentPage;
+}
+
 void GameClient::showBar(bool shown) {
   if (shown) {
     _inputInterface.enableButtons();

@@ -34,7 +34,9 @@ public:
   IntervalsHolder& intervalsHolder() override { return _intervalsHolder; }
   platform::ClipLibrary& clips() override { return device.clips; }
   platform::Size displaySize() const override { return display; }
-  const Page& page() const { return *currentPage; }
+
+  /// Throws if the last page could not be built.
+  const Page& page() const;
 
 private:
   static constexpr Millis hideMessageTimeoutDelay = 3000;

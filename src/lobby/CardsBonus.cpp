@@ -133,8 +133,9 @@ void CardsBonus::selectCard(int position) {
   setGameStatus(Status::Busy);
   holder.inputInterface().setCtrlBlocking("SelectCard", true);
   if (currentTicketIndex == freeDraw) {
-    game.setLastFreeTicketTime(SyncTimer::sharedInstance().time());
-    onTick();  // A clock without a time does not tick, and would leave the draw open.
+    const Seconds now = SyncTimer::sharedInstance().time();
+    game.setLastFreeTicketTime(now);
+    if (now <= 0) onTick();  // A clock without a time does not tick, and would leave the draw open.
   }
   const Money value = cards.valueAt(position);
   currentWin = value * Common::cardsBonusMultiplier[currentTicketIndex];

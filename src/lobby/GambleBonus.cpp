@@ -129,6 +129,7 @@ void GambleBonus::takeGambleWin() {
   countUpBalance(holder, "GambleBonusTakeWin", win, show, [this] {
     win = 0;
     showCredits();
+    holder.showCredits = doNothing;
     art.text("gamble_amount_txt").setNumber(0);
     holder.intervalsHolder().addTimeout("GableBonusClose", waitCloseGambleTimeout,
                                         [this] { closeGamble(); });

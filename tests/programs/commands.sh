@@ -42,6 +42,8 @@ COMMANDS
 cp "$build/casino-drive" . && cp -rs "$build/assets" . && rm assets/sounds/SoundBet.ogg
 expect_failure 1 SoundBet.ogg ./casino-drive --storage "$storage"
 
+expect_failure 1 'no display' env XDG_RUNTIME_DIR="$scratch" "$build/casino-vendrel"
+
 echo 'not a database, but somebody may want it back' >"$storage/properties.db"
-expect_failure 1 properties.db env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/casino-vendrel"
+expect_failure 1 properties.db env SDL_VIDEODRIVER=dummy "$build/casino-vendrel"
 grep -q somebody "$storage/properties.db" || fail "the damaged file was changed"

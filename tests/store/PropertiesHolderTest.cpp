@@ -51,6 +51,7 @@ TEST_F(Store, AnswersEveryRequestAndKeepsTextsExactly) {
   // A write is answered with the latest value written.
   EXPECT_THAT(answers, ElementsAre(std::nullopt, awkward, "", awkward));
   EXPECT_EQ(sql("SELECT value FROM properties WHERE name = 'key'"), awkward);
+  EXPECT_EQ(sql("PRAGMA journal_mode"), "wal");
 }
 
 TEST_F(Store, TheWritesOfOneTurnReachTheFileTogetherOrNotAtAll) {
@@ -105,7 +106,7 @@ TEST_F(Store, AFileThatCannotBeReadIsLeftAloneAndNeverTakenForANewAccount) {
   expectRefusal("properties.db", "read");
 
   storage.write("properties.db", sound);
-  sql("ALTER TABLE properties RENAME COLUMN value TO other");
+  sql("PRAGMA journal_mode = DELETE; ALTER TABLE properties RENAME COLUMN value TO other");
   expectRefusal("properties.db", "no such column");
 }
 

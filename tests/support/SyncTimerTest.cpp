@@ -29,8 +29,8 @@ TEST_F(NetworkClock, CountsOnFromTheAnswerThroughLaterFailures) {
   EXPECT_THAT(log, Contains("a page's fault").Times(300));
 
   server.answer("9000");
-  EXPECT_EQ(waitForRequest(), 300'000);
-  EXPECT_EQ(time(), 9000);
+  wait(360'000);
+  EXPECT_NEAR(time(), 9060, 1);
 }
 
 TEST_F(NetworkClock, ReadsTheLeadingInteger) {

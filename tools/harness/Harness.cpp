@@ -33,8 +33,12 @@ void Harness::hold(const std::string& name, Millis duration) {
 }
 
 void Harness::wait(Millis duration) {
-  device.loop.advanceTo(device.loop.now() + duration);
-  settle();
+  // Timer by timer, so that disk and network answer in no time at all.
+  const Millis end = device.loop.now() + duration;
+  do {
+    device.loop.advanceTo(std::min(device.loop.nextDue().value_or(end), end));
+    settle();
+  } while (device.loop.now() < end);
 }
 
 void Harness::run(const Task& handler) {

@@ -22,7 +22,6 @@ public:
     if (run("PRAGMA quick_check(1)") != Rows{{"ok"}})
       throw std::runtime_error("the file is damaged");
     if (sqlite3_db_readonly(opened, "main") != 0) throw std::runtime_error("the file is read-only");
-    run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = FULL");
   }
 
@@ -35,14 +34,21 @@ public:
       }
       run("COMMIT");
     } catch (...) {
-      sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      attempt("ROLLBACK");
       throw;
     }
+    // The change of journal rewrites the header, so it waits until the file has proved to be ours.
+    if (!usesWal && sqlite3_total_changes(database.get()) > 0)
+      usesWal = attempt("PRAGMA journal_mode = WAL");
     return rows;
   }
 
 private:
   static constexpr int busyTimeout = 1000;
+
+  bool attempt(const char* text) {
+    return sqlite3_exec(database.get(), text, nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
 
   Rows run(const std::string& text, const std::vector<std::string>& parameters = {}) {
     sqlite3_stmt* prepared = nullptr;
@@ -74,6 +80,7 @@ private:
   }
 
   Handle<sqlite3, sqlite3_close> database;
+  bool usesWal = false;
 };
 
 SqlDatabase::SqlDatabase(EventLoop& eventLoop, Worker& diskWorker,

@@ -85,15 +85,15 @@ private:
   std::array<Channel, channelCount> channels;
 };
 
-/// Opening the device and decoding take time, so the mixer lives on a thread of its own.
+/// Opening the device and decoding take time, so the mixer lives on a thread of its own, from the
+/// first sound on.
 class SystemSpeaker final : public Speaker {
 public:
-  SystemSpeaker() {
-    thread.enqueue([this] { mixer.emplace(); });
-  }
-
   void start(int voice, const std::filesystem::path& file, Millis from, int times) override {
-    thread.enqueue([=, this] { mixer->start(voice, file, from, times); });
+    thread.enqueue([=, this] {
+      if (!mixer) mixer.emplace();
+      mixer->start(voice, file, from, times);
+    });
   }
 
   void stop(int voice) override {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr double lineSpacing = 1.18;
 constexpr int smallestPixelSize = 4;
+constexpr double smallestEvenSize = 18;
 constexpr std::size_t mostOpenFonts = 32;
 
 int widthOf(TTF_Font& font, const std::string& text) {
@@ -89,6 +90,16 @@ Typesetter::~Typesetter() {
 }
 
 Bitmap Typesetter::set(const TextContent& text, int width, int height, double pixelsPerUnit) {
+  if (text.style.fontSize * pixelsPerUnit >= smallestEvenSize) {
+    return draw(text, width, height, pixelsPerUnit);
+  }
+  // Glyphs stand on whole pixels, which would space small letters unevenly.
+  constexpr int finer = 3;
+  const Bitmap large = draw(text, finer * width, finer * height, finer * pixelsPerUnit);
+  return resample(large, width, (large.height + 1) / finer);
+}
+
+Bitmap Typesetter::draw(const TextContent& text, int width, int height, double pixelsPerUnit) {
   if (fonts.size() > mostOpenFonts) fonts.clear();
   const TextStyle& style = text.style;
   const Setting setting = fit(text, width, height, pixelsPerUnit);

@@ -25,6 +25,7 @@ public:
 private:
   struct Setting;
 
+  Bitmap draw(const TextContent& text, int width, int height, double pixelsPerUnit);
   Setting fit(const TextContent& text, int width, int height, double pixelsPerUnit);
   void drawLine(const std::string& line, const Setting& setting, const TextStyle& style,
                 SDL_Point baseline, Bitmap& target);

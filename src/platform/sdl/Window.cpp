@@ -31,6 +31,12 @@ struct Video {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     sdl::check(SDL_Init(SDL_INIT_VIDEO), "cannot open the display");
+    // Rather than fail, SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      SDL_Quit();
+      throw std::runtime_error("there is no display to open a window on");
+    }
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
