@@ -11,6 +11,8 @@ constexpr Seconds wednesdayAtTen = monday + 2 * day + 10 * hour;
 
 using Application = CasinoTest;
 
+static_assert(PageHost::getGameIndex(47) == 9 && PageHost::getGameIndex(5) == 0);
+
 TEST(WeeklyBonus, TheTimeToTheNextMomentIsZeroAtThatMoment) {
   EXPECT_EQ(getNotificationTime(wednesdayAtTen - hour, 2, 10), hour);
   EXPECT_EQ(getNotificationTime(wednesdayAtTen, 2, 10), 0);
