@@ -18,8 +18,8 @@ public:
   void shootPng(Stage& stage, const std::filesystem::path& file);
 
 private:
-  struct Parts;
-  std::unique_ptr<Parts> parts;
+  struct Backend;
+  std::unique_ptr<Backend> backend;
 };
 
 }  // namespace platform

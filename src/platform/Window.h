@@ -30,8 +30,8 @@ public:
   static void showError(const std::string& title, const std::string& message);
 
 private:
-  class Session;
-  std::unique_ptr<Session> session;
+  class Backend;
+  std::unique_ptr<Backend> backend;
 };
 
 }  // namespace platform

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-struct Camera::Parts {
-  Parts(Size size, const std::filesystem::path& assetFolder)
+struct Camera::Backend {
+  Backend(Size size, const std::filesystem::path& assetFolder)
       : screen(size),
         film(static_cast<int>(size.width), static_cast<int>(size.height)),
         surface(sdl::surfaceOver(film)),
@@ -22,21 +22,21 @@ struct Camera::Parts {
 };
 
 Camera::Camera(Size screen, const std::filesystem::path& assetFolder)
-    : parts(std::make_unique<Parts>(screen, assetFolder)) {}
+    : backend(std::make_unique<Backend>(screen, assetFolder)) {}
 
 Camera::~Camera() = default;
 
 const Bitmap& Camera::shoot(Stage& stage) {
-  parts->renderer.draw(stage, parts->screen, {});
-  SDL_RenderFlush(parts->target.get());
+  backend->renderer.draw(stage, backend->screen, {});
+  SDL_RenderFlush(backend->target.get());
   // Blending leaves the alpha of a screen a little short of opaque.
-  for (std::uint32_t& pixel : parts->film.pixels) pixel |= 0xFF000000;
-  return parts->film;
+  for (std::uint32_t& pixel : backend->film.pixels) pixel |= 0xFF000000;
+  return backend->film;
 }
 
 void Camera::shootPng(Stage& stage, const std::filesystem::path& file) {
   shoot(stage);
-  sdl::check(IMG_SavePNG(parts->surface.get(), file.c_str()), "cannot write " + file.string());
+  sdl::check(IMG_SavePNG(backend->surface.get(), file.c_str()), "cannot write " + file.string());
 }
 
 }  // namespace platform

@@ -84,9 +84,9 @@ void wakeEventWait() {
 
 }  // namespace
 
-class Window::Session {
+class Window::Backend {
 public:
-  Session(const std::string& title, std::optional<Size> size)
+  Backend(const std::string& title, std::optional<Size> size)
       : screen((size ? *size : desktopSize()).landscape()),
         window(createWindow(title, screen, !size)),
         target(sdl::check(SDL_CreateRenderer(window.get(), -1, 0), "cannot draw into the window")),
@@ -198,26 +198,26 @@ private:
 };
 
 Window::Window(const std::string& title, std::optional<Size> size)
-    : session(std::make_unique<Session>(title, size)) {}
+    : backend(std::make_unique<Backend>(title, size)) {}
 
 Window::~Window() = default;
 
 Size Window::screenSize() const {
-  return session->screen;
+  return backend->screen;
 }
 
 void Window::setIcon(const std::string& picture) {
   constexpr int side = 112;
   Bitmap icon = readPicture(assetFolder() / "pictures" / (picture + ".picture"), side, side);
-  SDL_SetWindowIcon(session->window.get(), sdl::surfaceOver(icon).get());
+  SDL_SetWindowIcon(backend->window.get(), sdl::surfaceOver(icon).get());
 }
 
 void Window::run(Device& device) {
-  session->run(device);
+  backend->run(device);
 }
 
 void Window::present(Stage& stage) {
-  session->present(stage);
+  backend->present(stage);
 }
 
 void Window::showError(const std::string& title, const std::string& message) {
