@@ -86,7 +86,7 @@ void Carousel::onFrame() {
   } else {
     snap();
   }
-  updateGamesButtons();
+  updateGamesButtons(frameTime);
 }
 
 void Carousel::snap() {
@@ -101,7 +101,7 @@ void Carousel::snap() {
   sliderArea.onFrame(nullptr);
 }
 
-void Carousel::updateGamesButtons() {
+void Carousel::updateGamesButtons(Millis glideTime) {
   gamesButtonsX = std::fmod(gamesButtonsX, gamesButtonsWidth);
   const double areaLeft = -buttonsFrame.x();
   const double areaRight = areaLeft + sliderArea.width();
@@ -110,9 +110,8 @@ void Carousel::updateGamesButtons() {
     double x = base;
     while (x + button->width() <= areaLeft) x += gamesButtonsWidth;
     while (x >= areaRight) x -= gamesButtonsWidth;
-    // Under the finger a button is moved at once; in a fling it glides from frame to frame.
-    const bool glides = !gesture && std::abs(x - button->x()) < gamesButtonsWidth / 2;
-    button->glideTo({x, 0}, glides ? frameTime : 0);
+    const bool wraps = std::abs(x - button->x()) > gamesButtonsWidth / 2;
+    button->glideTo({x, 0}, wraps ? 0 : glideTime);
     button->setVisible(x + button->width() > areaLeft);
     button->setAlpha(opacityAt(x));
     base += button->width();

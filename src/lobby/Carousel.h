@@ -36,7 +36,7 @@ private:
   void fling(const Gesture& ended);
   void onFrame();
   void snap();
-  void updateGamesButtons();
+  void updateGamesButtons(Millis glideTime = 0);
 
   PageHost& holder;
   Clip& sliderArea;

@@ -7,6 +7,27 @@ namespace {
 /// Touches at random: mostly the controls, so that play gets somewhere, but also anywhere at all.
 class RandomPlay : public CasinoTest, public testing::WithParamInterface<int> {
 protected:
+  static constexpr int pageCount = PageHost::gamesNum + 3;
+
+  /// From the selector, which is itself the last of the pages.
+  void enter(int pageNumber) {
+    if (terminal().gameCredits() < 100) {
+      app->run([&] { app->client().showNotificationResult(1000); });
+      wait(3000);
+    }
+    if (pageNumber < PageHost::gamesNum) return app->open(PageHost::gamesIds[pageNumber]);
+    if (pageNumber == PageHost::gamesNum) tap("left_button_mc");
+    if (pageNumber == PageHost::gamesNum + 1) tap("allin_mc");
+  }
+
+  void play(int touches) {
+    while (touches-- > 0) {
+      visited.insert(page());
+      touchSomething();
+      ASSERT_NO_FATAL_FAILURE(expectSoundAccount());
+    }
+  }
+
   void touchSomething() {
     constexpr std::array controls{"startBtn",
                                   "startBtn",
@@ -57,7 +78,6 @@ protected:
 
   /// Left alone, every page comes to wait for the player.
   void expectToSettle() {
-    if (app->client().inputInterface().stopCtrlBlocking) tap("startBtn");
     waitUntil(
         [&] {
           if (app->client().inputInterface().stopCtrlBlocking && status() == -1) tap("startBtn");
@@ -71,6 +91,7 @@ protected:
     return {static_cast<double>(below(800)), static_cast<double>(below(360))};
   }
 
+  std::set<std::string> visited;
   std::mt19937 random{static_cast<unsigned>(GetParam())};
 };
 
@@ -78,24 +99,16 @@ TEST_P(RandomPlay, NeverHangsAndNeverLosesACredit) {
   options.screen = {800, 360};
   options.seed = GetParam();
   startWithRecord(GetParam() % 2 ? "20000#50000" : "900000#3000000");
-  std::set<std::string> visited;
-  for (int round = 0; round < 60; ++round) {
-    const int id = PageHost::gamesIds[round % PageHost::gamesNum];
-    while (round % 2 == 0 && page() != "GameSelectorMc") {
-      touchSomething();
-      visited.insert(page());
-      ASSERT_NO_FATAL_FAILURE(expectSoundAccount());
-    }
-    if (page() == "GameSelectorMc" && round % 6 != 0) app->open(id);
-    for (int touch = 0; touch < 60; ++touch) {
-      visited.insert(page());
-      touchSomething();
-      ASSERT_NO_FATAL_FAILURE(expectSoundAccount());
-    }
-    if (round % 10 == 3) app->camera().shoot(app->device.stage);
+  for (int round = 0; round < 3 * pageCount; ++round) {
+    while (page() != "GameSelectorMc") ASSERT_NO_FATAL_FAILURE(play(1));
+    enter(round % pageCount);
+    ASSERT_NO_FATAL_FAILURE(play(100));
+    if (round % 4 == 0) app->camera().shoot(app->device.stage);
     expectToSettle();
   }
-  EXPECT_EQ(visited.size(), 13);
+  EXPECT_EQ(visited.size(), pageCount);
+  EXPECT_THAT(heard, testing::IsSupersetOf(
+                         {"SoundAutoStart", "SoundGambleWin1", "SoundInfo", "SoundTakeFast"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 7));
