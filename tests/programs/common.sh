@@ -36,9 +36,11 @@ store_record() {
        REPLACE INTO properties VALUES ('terminal_data', '$1')" >/dev/null
 }
 
+# The server has no fonts of its own, so that an error cannot wait in a message box for a click.
 start_display() {
   mkfifo "$scratch/display"
-  Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
+  Xvfb -displayfd 3 -noreset -fp built-ins -screen 0 1280x720x24 -fbdir "$scratch" \
+    3>"$scratch/display" 2>/dev/null &
   DISPLAY=:$(head -n 1 "$scratch/display")
   export DISPLAY
 }
