@@ -40,7 +40,6 @@ public:
   double y() const { return place.y; }
   void setPosition(Point position);
   void setX(double x) { setPosition({x, place.y}); }
-  void setY(double y) { setPosition({place.x, y}); }
 
   /// Moves the node at once, but has it drawn on its way there for the given time.
   void glideTo(Point position, Millis duration);
