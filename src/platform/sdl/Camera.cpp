@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SurfaceCanvas.h"
 
 namespace platform {
 
@@ -11,13 +12,17 @@ struct Camera::Backend {
       : screen(size),
         film(static_cast<int>(size.width), static_cast<int>(size.height)),
         surface(sdl::surfaceOver(film)),
-        target(sdl::check(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw into memory")),
-        renderer(*target, assetFolder) {}
+        renderer(canvasOn(*surface), assetFolder) {}
+
+  sdl::Canvas& canvasOn(SDL_Surface& target) {
+    canvas.retarget(target);
+    return canvas;
+  }
 
   Size screen;
   Bitmap film;
   sdl::Surface surface;
-  sdl::RendererHandle target;
+  sdl::SurfaceCanvas canvas;
   sdl::Renderer renderer;
 };
 
@@ -28,7 +33,6 @@ Camera::~Camera() = default;
 
 const Bitmap& Camera::shoot(Stage& stage) {
   backend->renderer.draw(stage, backend->screen, {});
-  SDL_RenderFlush(backend->target.get());
   // Blending leaves the alpha of a screen a little short of opaque.
   for (std::uint32_t& pixel : backend->film.pixels) pixel |= 0xFF000000;
   return backend->film;

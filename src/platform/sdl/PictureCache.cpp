@@ -4,8 +4,8 @@
 
 namespace platform::sdl {
 
-PictureCache::PictureCache(SDL_Renderer& target, std::filesystem::path pictureFolder)
-    : renderer(target),
+PictureCache::PictureCache(Canvas& target, std::filesystem::path pictureFolder)
+    : canvas(target),
       folder(std::move(pictureFolder)),
       loaders(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)) {}
 
@@ -29,7 +29,7 @@ void PictureCache::request(const PictureKey& key) {
 const Sprite& PictureCache::get(const PictureKey& key) {
   request(key);
   Entry& entry = entries.at(key);
-  if (!entry.sprite) entry.sprite.emplace(renderer, entry.loading.get());
+  if (!entry.sprite) entry.sprite = canvas.makeSprite(entry.loading.get());
   return *entry.sprite;
 }
 

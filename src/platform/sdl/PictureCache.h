@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <optional>
 
 #include "platform/loop/Worker.h"
 #include "platform/scene/PictureCast.h"
-#include "platform/sdl/Sprite.h"
+#include "platform/sdl/Canvas.h"
 
 namespace platform::sdl {
 
@@ -15,7 +14,7 @@ namespace platform::sdl {
 /// scaled on other threads.
 class PictureCache {
 public:
-  PictureCache(SDL_Renderer& target, std::filesystem::path pictureFolder);
+  PictureCache(Canvas& target, std::filesystem::path pictureFolder);
 
   /// Releases every picture that is not in the set.
   void keepOnly(const std::set<PictureKey>& wanted);
@@ -29,11 +28,11 @@ public:
 private:
   struct Entry {
     std::future<PreparedBitmap> loading;
-    std::optional<Sprite> sprite;
+    std::unique_ptr<const Sprite> sprite;
     std::shared_ptr<void> interest = std::make_shared<bool>();  ///< Lets a queued job give up.
   };
 
-  SDL_Renderer& renderer;
+  Canvas& canvas;
   std::filesystem::path folder;
   Worker loaders;
   std::map<PictureKey, Entry> entries;

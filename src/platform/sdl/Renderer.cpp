@@ -46,56 +46,33 @@ bool isAtRest(const Sprite& sprite, const Transform& toPixels) {
          std::abs(toPixels.d - 1) * sprite.height < tolerance;
 }
 
-void setLook(const Sprite& sprite, const PaintState& state) {
-  SDL_Texture* texture = sprite.texture.get();
+raster::Look lookOf(bool opaque, const PaintState& state) {
   const auto alpha = static_cast<Uint8>(nearest(255 * state.alpha));
-  const SDL_BlendMode cover =
-      sprite.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_SetTextureBlendMode(texture, state.additive ? SDL_BLENDMODE_ADD : cover);
-  SDL_SetTextureAlphaMod(texture, alpha);
-  SDL_SetTextureColorMod(texture, state.tint.red, state.tint.green, state.tint.blue);
+  const raster::Blend cover = opaque && alpha == 255 ? raster::Blend::Replace : raster::Blend::Over;
+  return {state.additive ? raster::Blend::Add : cover, alpha, state.tint};
 }
 
-/// Scales, mirrors and turns the sprite. SDL cannot shear, and no clip needs it.
-void copyPosed(SDL_Renderer& renderer, const Sprite& sprite, const Transform& toPixels) {
-  const Bitmap::Area& area = sprite.area;
-  const double scaleX = std::hypot(toPixels.a, toPixels.b);
-  const double width = area.width * scaleX;
-  if (width < 1) return;
-  const double height = area.height * std::abs(toPixels.determinant()) / scaleX;
-  if (height < 1) return;
-
-  const bool mirrored = toPixels.determinant() < 0;
-  const double sign = mirrored ? -1 : 1;
-  const double degrees = std::atan2(sign * toPixels.b, sign * toPixels.a) * 180 / std::numbers::pi;
-  const Point centre = toPixels.apply(Point{area.x + area.width / 2.0, area.y + area.height / 2.0});
-  const SDL_FRect place{static_cast<float>(centre.x - width / 2),
-                        static_cast<float>(centre.y - height / 2), static_cast<float>(width),
-                        static_cast<float>(height)};
-  SDL_RenderCopyExF(&renderer, sprite.texture.get(), nullptr, &place, degrees, nullptr,
-                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+/// Whether the transform only moves, stretches and mirrors, so that a box stays upright.
+bool isUpright(const Transform& toPixels) {
+  return toPixels.b == 0 && toPixels.c == 0;
 }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, const std::filesystem::path& assetFolder)
-    : renderer(target),
+Renderer::Renderer(Canvas& target, const std::filesystem::path& assetFolder)
+    : canvas(target),
       pictures(target, assetFolder / "pictures"),
       typesetter(assetFolder / "fonts"),
-      white(target, whitePixel()) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-}
+      white(target.makeSprite(whitePixel())) {}
 
 void Renderer::draw(Stage& stage, Size screen, const Transform& toPixels) {
   loadCast(stage, toPixels);
-  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer);
+  canvas.clear();
 
   textsOfLastFrame = std::exchange(texts, {});
   masks = {wholePixels(toPixels.apply(screen))};
-  SDL_RenderSetClipRect(&renderer, &masks.back());
+  canvas.setClip(masks.back());
   stage.draw(*this, toPixels);
-  SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
 void Renderer::loadCast(Stage& stage, const Transform& toPixels) {
@@ -120,17 +97,23 @@ void Renderer::drawText(const TextContent& text, Size box, const PaintState& sta
   const TextKey key{text.text, text.style, width, height};
   texts.insert(textsOfLastFrame.extract(key));
   if (!texts.contains(key)) {
-    texts.try_emplace(key, renderer, PreparedBitmap(typesetter.set(text, width, height, scale.y)));
+    texts.try_emplace(
+        key, canvas.makeSprite(PreparedBitmap(typesetter.set(text, width, height, scale.y))));
   }
-  const Sprite& sprite = texts.at(key);
+  const Sprite& sprite = *texts.at(key);
   const double drawnHeight = sprite.height / scale.y;
   drawSprite(sprite, {0, (box.height - drawnHeight) / 2, box.width, drawnHeight}, state);
 }
 
 void Renderer::fill(Color color, Size box, const PaintState& state) {
+  if (SDL_RectEmpty(&masks.back())) return;
+  if (isUpright(state.transform)) {
+    canvas.fill(wholePixels(state.transform.apply(box)), color, lookOf(true, state));
+    return;
+  }
   PaintState tinted = state;
   tinted.tint = state.tint * color;
-  drawSprite(white, {0, 0, box.width, box.height}, tinted);
+  drawSprite(*white, {0, 0, box.width, box.height}, tinted);
 }
 
 void Renderer::pushMask(Size box, const PaintState& state) {
@@ -138,27 +121,25 @@ void Renderer::pushMask(Size box, const PaintState& state) {
   SDL_Rect mask{};
   if (!SDL_IntersectRect(&wanted, &masks.back(), &mask)) mask = {};
   masks.push_back(mask);
-  SDL_RenderSetClipRect(&renderer, &mask);
+  canvas.setClip(mask);
 }
 
 void Renderer::popMask() {
   masks.pop_back();
-  SDL_RenderSetClipRect(&renderer, &masks.back());
+  canvas.setClip(masks.back());
 }
 
 void Renderer::drawSprite(const Sprite& sprite, Rect box, const PaintState& state) {
   if (SDL_RectEmpty(&masks.back())) return;
-  setLook(sprite, state);
+  const raster::Look look = lookOf(sprite.opaque, state);
   const Transform toPixels =
       state.transform * Transform::translation({box.x, box.y}) *
       Transform::scaling(box.width / sprite.width, box.height / sprite.height);
-  if (!isAtRest(sprite, toPixels)) {
-    copyPosed(renderer, sprite, toPixels);
-    return;
+  if (isAtRest(sprite, toPixels)) {
+    canvas.copy(sprite, {nearest(toPixels.tx), nearest(toPixels.ty)}, look);
+  } else {
+    canvas.copyMapped(sprite, toPixels, look);
   }
-  const SDL_Rect place{nearest(toPixels.tx) + sprite.area.x, nearest(toPixels.ty) + sprite.area.y,
-                       sprite.area.width, sprite.area.height};
-  SDL_RenderCopy(&renderer, sprite.texture.get(), nullptr, &place);
 }
 
 }  // namespace platform::sdl

@@ -8,12 +8,12 @@
 
 namespace platform::sdl {
 
-/// Draws a stage through an SDL renderer, be that a window's or one in memory.
+/// Draws a stage on a canvas, be that a window's or one in memory.
 class Renderer final : private Painter {
 public:
-  Renderer(SDL_Renderer& target, const std::filesystem::path& assetFolder);
+  Renderer(Canvas& target, const std::filesystem::path& assetFolder);
 
-  /// Draws a screen of this size, mapped onto the target's pixels. The rest is black.
+  /// Draws a screen of this size, mapped onto the canvas's pixels. The rest is black.
   void draw(Stage& stage, Size screen, const Transform& toPixels);
 
 private:
@@ -28,16 +28,16 @@ private:
   void loadCast(Stage& stage, const Transform& toPixels);
   void drawSprite(const Sprite& sprite, Rect box, const PaintState& state);
 
-  SDL_Renderer& renderer;
+  Canvas& canvas;
   PictureCache pictures;
   Typesetter typesetter;
-  Sprite white;
+  std::unique_ptr<const Sprite> white;
   std::pair<int, double> loadedCast{-1, 0};  ///< The stage's cast number, and the scale.
   std::vector<SDL_Rect> masks;
 
   /// A text is kept for as long as every frame draws it.
-  std::map<TextKey, Sprite> texts;
-  std::map<TextKey, Sprite> textsOfLastFrame;
+  std::map<TextKey, std::unique_ptr<const Sprite>> texts;
+  std::map<TextKey, std::unique_ptr<const Sprite>> textsOfLastFrame;
 };
 
 }  // namespace platform::sdl

@@ -14,21 +14,18 @@ struct PreparedBitmap {
   bool opaque;
 };
 
-/// The visible part of a bitmap as a texture: clear margins would cost memory and fill time.
+/// The visible part of a bitmap, held as the canvas that made it draws it: clear margins would
+/// cost memory and fill time.
 struct Sprite {
-  Sprite(SDL_Renderer& renderer, const PreparedBitmap& source)
-      : texture(
-            check(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    source.area.width, source.area.height),
-                  "cannot make a texture")),
-        width(source.bitmap.width),
+  explicit Sprite(const PreparedBitmap& source)
+      : width(source.bitmap.width),
         height(source.bitmap.height),
         area(source.area),
-        opaque(source.opaque) {
-    SDL_UpdateTexture(texture.get(), nullptr, source.bitmap.row(area.y) + area.x, width * 4);
-  }
+        opaque(source.opaque) {}
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+  virtual ~Sprite() = default;
 
-  Texture texture;
   int width;
   int height;
   Bitmap::Area area;

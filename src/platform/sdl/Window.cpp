@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/picture/PictureFile.h"
+#include "platform/sdl/Presenter.h"
 #include "platform/sdl/Renderer.h"
 
 namespace platform {
@@ -26,8 +27,7 @@ struct Video {
     if (hasGraphicsCard()) {
       SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     } else {
-      // An emulated OpenGL is slower to start, slower to draw and larger than plain copying.
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      // An emulated OpenGL is slower to start, slower to draw and larger than drawing in memory.
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     sdl::check(SDL_Init(SDL_INIT_VIDEO), "cannot open the display");
@@ -89,8 +89,8 @@ public:
   Backend(const std::string& title, std::optional<Size> size)
       : screen((size ? *size : desktopSize()).landscape()),
         window(createWindow(title, screen, !size)),
-        target(sdl::check(SDL_CreateRenderer(window.get(), -1, 0), "cannot draw into the window")),
-        renderer(*target, assetFolder()) {}
+        presenter(sdl::Presenter::of(*window, hasGraphicsCard())),
+        renderer(presenter->canvas(), assetFolder()) {}
 
   void run(Device& device) {
     EventLoop& loop = device.loop;
@@ -117,10 +117,9 @@ public:
   }
 
   void present(Stage& stage) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(target.get(), &width, &height);
-    renderer.draw(stage, screen, letterbox(screen, width, height));
-    SDL_RenderPresent(target.get());
+    const SDL_Point size = presenter->beginFrame();
+    renderer.draw(stage, screen, letterbox(screen, size.x, size.y));
+    presenter->show();
   }
 
   Video video;
@@ -189,7 +188,7 @@ private:
     return letterbox(screen, width, height).inverse().apply(Point{1.0 * x, 1.0 * y});
   }
 
-  sdl::RendererHandle target;
+  std::unique_ptr<sdl::Presenter> presenter;
   sdl::Renderer renderer;
   Cursor hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
   const Millis drawPeriod = refreshPeriod();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/raster/Blit.h"
+
+namespace platform::raster {
+
+/// Shares out large drawings among threads, a band of rows at a time, so that a frame without a
+/// graphics card still takes only a few milliseconds. While drawings follow each other closely
+/// its threads wait for the next one awake, since waking a sleeping thread takes longer than a
+/// band of a drawing; soon after the last they sleep.
+class Bands {
+public:
+  Bands();
+  ~Bands();
+  Bands(const Bands&) = delete;
+  Bands& operator=(const Bands&) = delete;
+
+  /// Draws the box in bands, or at once where it is small, and returns when all is drawn.
+  void draw(Box box, const std::function<void(Box)>& drawBand);
+
+private:
+  void drawClaimedBands(std::uint32_t drawingNumber);
+  void help(const std::stop_token& stop);
+
+  int threads;
+
+  // The drawing under way, written before its number is published.
+  Box whole;
+  int bandCount = 0;
+  const std::function<void(Box)>* drawing = nullptr;
+
+  std::atomic<std::uint32_t> published = 0;
+  /// The number of the drawing under way, then the next of its bands to draw.
+  std::atomic<std::uint64_t> nextBand = 0;
+  std::atomic<int> bandsDrawn = 0;
+  std::vector<std::jthread> helpers;
+};
+
+}  // namespace platform::raster
