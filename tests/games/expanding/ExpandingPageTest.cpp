@@ -16,6 +16,27 @@ protected:
     EXPECT_TRUE(visible("celebration_mc"));
     EXPECT_EQ(waitUntil([&] { return visible("main_bonus_message_mc"); }), 10'500);
   }
+
+  /// The pays of the drawn symbol read from the highest down, one to a line, above the reels.
+  void expectOnePayALine(const std::string& field) const {
+    const platform::Node& node = app->node(field);
+    const auto& placements = node.parent()->definition().children;
+    const auto placement = std::ranges::find(placements, node.name(), &platform::Placement::name);
+    EXPECT_EQ(std::get<platform::TextContent>(placement->content).style.columns, 1);
+    EXPECT_GE(placement->box.height / mostPays(), 11) << "too low for legible pays";
+    const platform::Rect pays = app->boxOf(field);
+    EXPECT_GE(pays.y, 0);
+    EXPECT_LE(pays.y + pays.height, app->boxOf("slots_mc").y);
+  }
+
+  static int mostPays() {
+    std::ptrdiff_t most = 0;
+    for (Symbol symbol = 0; symbol < expanding::bonusSlotIndex; ++symbol) {
+      most = std::max(most,
+                      std::ranges::count(expanding::getBonusSymbolPaymentsText(symbol, 1), '\n'));
+    }
+    return static_cast<int>(most);
+  }
 };
 
 TEST_F(ExpandingGames, VendrelFlickersTwentyTimesAndKeepsTheDrawnSymbolBesideTheReels) {
@@ -33,9 +54,7 @@ TEST_F(ExpandingGames, VendrelFlickersTwentyTimesAndKeepsTheDrawnSymbolBesideThe
   waitFor(BonusWait, 20);
   EXPECT_EQ(frame("bonus_sym_mc"), 9);
   EXPECT_EQ(text("frame_txt"), "5 - 50000\n4 - 10000\n3 - 1000\n2 - 100\n");
-  const platform::Rect pays = app->boxOf("frame_txt");
-  EXPECT_GE(pays.y, 0);
-  EXPECT_LE(pays.y + pays.height, app->boxOf("slots_mc").y);
+  expectOnePayALine("frame_txt");
 }
 
 TEST_F(ExpandingGames, PondirosBookLeafsToTheDrawnSymbolAndLeavesWithTheSeries) {
@@ -49,6 +68,7 @@ TEST_F(ExpandingGames, PondirosBookLeafsToTheDrawnSymbolAndLeavesWithTheSeries) 
   wait(3000);
   EXPECT_EQ(frame("book_mc.bonus_sym_mc"), 13);
   EXPECT_EQ(text("book_txt"), "5 - 1500\n4 - 400\n3 - 50\n");
+  expectOnePayALine("book_txt");
 
   spin(terminal().pondiroProperties, awards);
   EXPECT_EQ(terminal().pondiroProperties.bonusSymbol, 4);
