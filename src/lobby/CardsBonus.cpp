@@ -23,6 +23,7 @@ constexpr EnableVector drawControls{backControl, 3, 4, 5, 6};
 constexpr EnableVector cardControls{backControl, 1,  3,  4,  5,  6,  7,  8, 9,
                                     11,          13, 14, 15, 16, 17, 18, 19};
 constexpr EnableVector messageControls{takeControl, gambleControl};
+constexpr std::array controlsByStatus{EnableVector{}, drawControls, cardControls, messageControls};
 
 constexpr Millis otherCardsTimeout = 500;
 constexpr Millis showWinTimeout = 2000;
@@ -71,15 +72,25 @@ void CardsBonus::reportInState(Status status, int index) {
 
 void CardsBonus::setGameStatus(Status status) {
   _gameStatus = status;
-  constexpr std::array byStatus{EnableVector{}, drawControls, cardControls, messageControls};
-  holder.inputInterface().setCtrlBtnsEnabled(byStatus[static_cast<int>(status) + 1]);
+  holder.inputInterface().setCtrlBtnsEnabled(controlsByStatus[static_cast<int>(status) + 1]);
+  showUsableButtons();
+}
 
-  const bool choosing = status == Status::ChooseDraw;
-  art.clip("back_btn_mc").gotoAndStop(choosing ? "on" : "off");
+void CardsBonus::showUsableButtons() {
+  // Lit only while a press would be taken, as on every other page. The table and the row of
+  // multipliers show which draw runs.
+  const auto show = [this](Clip& button, Status reportsIn, int index, bool ready = true) {
+    const EnableVector enabled = controlsByStatus[static_cast<int>(_gameStatus) + 1];
+    const bool usable = ready && _gameStatus == reportsIn && enabled.allows(index);
+    button.gotoAndStop(usable ? "on" : "off");
+  };
+  show(art.clip("back_btn_mc"), Status::ChooseDraw, backControl);
   for (int kind = 0; kind < std::ssize(drawNames); ++kind) {
-    const bool lit = choosing || kind == currentTicketIndex;
-    art.clip(childOfDraw(kind, "_btn_mc")).gotoAndStop(lit ? "on" : "off");
+    show(art.clip(childOfDraw(kind, "_btn_mc")), Status::ChooseDraw, firstDrawControl + kind,
+         kind != freeDraw || freeTicketTime == 0);
   }
+  show(message.clip("close_mc"), Status::TakeOrGamble, takeControl);
+  show(message.clip("double_mc"), Status::TakeOrGamble, gambleControl);
 }
 
 void CardsBonus::onControl(int index) {
@@ -100,6 +111,7 @@ void CardsBonus::onControl(int index) {
 void CardsBonus::onTick() {
   freeTicketTime = waitForFreeDraw(game);
   showFreeDraw(art.clip("free_lbl_mc"), {.due = 2, .unknown = 4, .countdown = 3}, freeTicketTime);
+  showUsableButtons();
 }
 
 void CardsBonus::showCredits() {

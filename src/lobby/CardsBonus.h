@@ -19,6 +19,7 @@ private:
   void wireButtons();
   void reportInState(Status status, int index);
   void setGameStatus(Status status);
+  void showUsableButtons();
   void onControl(int index) override;
   void onTick();
   void showCredits();

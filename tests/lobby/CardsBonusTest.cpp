@@ -42,6 +42,16 @@ protected:
     tap("close_mc");
     waitUntil([&] { return status() == 0; }, 20);
   }
+
+  /// For each button, whether it looks as if a press would be taken.
+  std::string lit() const {
+    std::string looks;
+    for (const char* button : {"back_btn_mc", "free_btn_mc", "bronze_btn_mc", "silver_btn_mc",
+                               "gold_btn_mc", "close_mc", "double_mc"}) {
+      looks += frame(button) == clip(button).definition().frameOf("on") ? '1' : '0';
+    }
+    return looks;
+  }
 };
 
 TEST_F(CardsBonusPage, EachDrawPaysItsCardTimesItsMultiplier) {
@@ -90,6 +100,29 @@ TEST_F(CardsBonusPage, ADealtDrawCanEndOnlyByOneCardAndTheMessageCoversTheCards)
   EXPECT_EQ(terminal().credits(), withWin);
 }
 
+TEST_F(CardsBonusPage, AButtonIsLitOnlyWhileAPressOnItWouldBeTaken) {
+  open();
+  EXPECT_EQ(lit(), "1111100");
+  tap("free_btn_mc");
+  EXPECT_EQ(lit(), "0000000");  // Dealing.
+  waitUntil([&] { return status() == 1; });
+  EXPECT_EQ(lit(), "0000000");
+  tapCard(0);
+  EXPECT_EQ(lit(), "0000000");  // Turning.
+  waitUntil([&] { return status() == 2; }, 50);
+  EXPECT_EQ(lit(), "0000011");
+  tap("close_mc");
+  EXPECT_EQ(lit(), "0000000");  // Counting up.
+  waitUntil([&] { return text("win_txt") == "0"; }, 40);
+  EXPECT_EQ(lit(), "0000000");
+  waitUntil([&] { return status() == 0; }, 20);
+  EXPECT_EQ(frame("free_lbl_mc"), 3);
+  EXPECT_EQ(lit(), "1011100");
+  wait(14'400'000);
+  EXPECT_EQ(frame("free_lbl_mc"), 2);
+  EXPECT_EQ(lit(), "1111100");
+}
+
 TEST_F(CardsBonusPage, TheFreeDrawCannotBeRepeatedEvenWhileTheClockHasNoTime) {
   LoopbackServer server;
   server.answer("1000000");
@@ -100,6 +133,7 @@ TEST_F(CardsBonusPage, TheFreeDrawCannotBeRepeatedEvenWhileTheClockHasNoTime) {
   draw("free_btn_mc", 0);
   take();
   EXPECT_EQ(frame("free_lbl_mc"), 4);
+  EXPECT_EQ(lit(), "1011100");
   tap("free_btn_mc");
   EXPECT_EQ(status(), 0);
 

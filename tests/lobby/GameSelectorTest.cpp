@@ -63,6 +63,34 @@ TEST_F(GameSelector, EveryButtonOpensItsGame) {
                                   "LumaretGame", "RavinelGame", "VendrelGame"));
 }
 
+TEST_F(GameSelector, NoControlIsCutOffOrOverlaidOnAnyScreenFromFiveByFourToTwentyOneByNine) {
+  const std::array elements{"left_button_mc", "credits_mc", "level_mc", "allin_mc",
+                            "buttons_frame_mc"};
+  for (const platform::Size screen : {platform::Size{1280, 1024},
+                                      {1024, 768},
+                                      {1920, 1200},
+                                      {1280, 720},
+                                      {800, 360},
+                                      {2520, 1080}}) {
+    options.screen = screen;
+    start();
+    for (const std::string control : {"left_button_mc", "allin_mc"}) {
+      const platform::Rect drawn = app->node(control).drawnBox().value();
+      EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.x + drawn.width <= screen.width &&
+                  drawn.y + drawn.height <= screen.height)
+          << control << " is cut off at " << screen.width << 'x' << screen.height;
+      for (const std::string other : elements) {
+        if (other == control) continue;
+        const platform::Rect otherDrawn = app->node(other).drawnBox().value();
+        // Neither what the player sees of the control nor where it takes a touch.
+        EXPECT_FALSE(platform::overlap(drawn, otherDrawn) ||
+                     platform::overlap(app->boxOf(control), otherDrawn))
+            << other << " lies over " << control << " at " << screen.width << 'x' << screen.height;
+      }
+    }
+  }
+}
+
 TEST_F(GameSelector, ShowsTheBalanceAndOffersAllInOnlyWithOne) {
   for (const auto& [record, shown] : {std::pair{"123456789012", "12345678901.20"},
                                       {"15", "1.50"},

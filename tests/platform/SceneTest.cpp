@@ -104,6 +104,29 @@ TEST_F(Scene, AClickNeedsPressAndReleaseOnOneUncoveredNode) {
   EXPECT_EQ(stroke({45, 5}, {45, 5}), "");
 }
 
+TEST_F(Scene, TheDrawnBoxOfANodeHoldsWhatIsSeenOfItAndOfItsChildren) {
+  Clip& clip = show(R"({"children": [
+      {"name": "layer", "at": [10, 20], "clip": {"children": [
+        {"fill": "#ffffff", "box": [5, 5, 10, 10]},
+        {"name": "inner", "at": [30, 0], "scale": 2, "clip": {"children": [
+          {"fill": "#000000", "box": [0, 0, 5, 20]}]}},
+        {"fill": "#ffffff", "box": [-50, 0, 9, 9], "visible": false},
+        {"fill": "#ffffff", "box": [0, -50, 9, 9], "alpha": 0},
+        {"name": "caption", "text": "", "box": [0, 0, 200, 10]}]}},
+      {"name": "empty", "at": [40, 40]},
+      {"name": "window", "box": [0, 0, 20, 20], "clip": {"mask": true, "children": [
+        {"fill": "#ffffff", "box": [10, 10, 50, 50]}]}}]})");
+  EXPECT_EQ(clip.node("layer").drawnBox(), (Rect{15, 20, 35, 40}));
+  EXPECT_EQ(clip.node("window").drawnBox(), (Rect{10, 10, 10, 10}));
+  EXPECT_EQ(clip.node("empty").drawnBox(), std::nullopt);
+  EXPECT_EQ(clip.node("caption").drawnBox(), std::nullopt);
+
+  clip.text("caption").setText("words");
+  EXPECT_EQ(clip.node("layer").drawnBox(), (Rect{10, 20, 200, 40}));
+  clip.node("layer").setVisible(false);
+  EXPECT_EQ(clip.node("inner").drawnBox(), std::nullopt);
+}
+
 TEST_F(Scene, AGlideIsDrawnOnItsWayInsideTheMaskAndThenTheStageSleeps) {
   const Clip& clip = show(R"({"size": [100, 50], "mask": true, "children": [
       {"name": "bar", "fill": "#ff0000", "box": [0, 0, 10, 100]}]})");

@@ -43,7 +43,8 @@ Json reportNode(const Harness& casino, const std::string& name) {
   const platform::Node& node = casino.node(name);
   const auto* clip = dynamic_cast<const Clip*>(&node);
   const auto* field = dynamic_cast<const platform::TextField*>(&node);
-  const platform::Rect box = casino.boxOf(name);
+  const platform::Point origin = node.toStage().apply(platform::Point{});
+  const platform::Rect box = node.drawnBox().value_or(platform::Rect{origin.x, origin.y, 0, 0});
   return {{"visible", node.isOnScreen()},
           {"frame", clip ? clip->currentFrame() : 1},
           {"text", field ? field->text() : ""},

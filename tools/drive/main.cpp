@@ -23,7 +23,9 @@ answers each line of standard input with one line of JSON.
   state                              the page, the account and the game
   shot FILE                          write the screen as PNG
 
-NAME is a child's name, or a dotted path such as message_mc.win_txt.
+NAME is a child's name, or a dotted path such as message_mc.win_txt. The box of `get` is in
+screen pixels and holds all that the child draws, its children included, where a player would
+point at it; a child that draws nothing, or is hidden, has a width and height of 0 at its origin.
 )";
 
 /// The words of a command line, read from the left.

@@ -140,6 +140,16 @@ Node* Clip::hitContent(Point local) {
   return nullptr;
 }
 
+std::optional<Rect> Clip::contentBox(const Transform& toStage) const {
+  std::optional<Rect> box;
+  for (const auto& child : children()) {
+    const std::optional<Rect> drawn = child->drawnBox(toStage);
+    if (drawn) box = box ? *box | *drawn : *drawn;
+  }
+  if (box && shared->mask) box = overlap(*box, toStage.bounds(naturalSize()));
+  return box;
+}
+
 void Clip::showFrame(int frameNumber) {
   if (frameNumber == frame) return;
   frame = frameNumber;

@@ -65,6 +65,7 @@ private:
 
   void paintContent(Painter& painter, const PaintState& state) const override;
   Node* hitContent(Point local) override;
+  std::optional<Rect> contentBox(const Transform& toStage) const override;
 
   void showFrame(int frameNumber);
   void syncChildren();

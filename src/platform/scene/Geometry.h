@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 namespace platform {
 
@@ -37,7 +38,27 @@ struct Rect {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
   }
   bool operator==(const Rect&) const = default;
+
+  static Rect spanning(Point from, Point to) {
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+            std::abs(to.y - from.y)};
+  }
+
+  /// The smallest box that holds both.
+  friend Rect operator|(const Rect& a, const Rect& b) {
+    return spanning(
+        {std::min(a.x, b.x), std::min(a.y, b.y)},
+        {std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)});
+  }
 };
+
+/// What two boxes share; nothing if they only touch or lie apart.
+inline std::optional<Rect> overlap(const Rect& a, const Rect& b) {
+  const Point from{std::max(a.x, b.x), std::max(a.y, b.y)};
+  const Point to{std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)};
+  if (to.x <= from.x || to.y <= from.y) return std::nullopt;
+  return Rect::spanning(from, to);
+}
 
 struct Color {
   std::uint8_t red = 255;
@@ -67,10 +88,12 @@ struct Transform {
 
   /// The upright box spanned by the images of two opposite corners of a box at the origin.
   Rect apply(Size size) const {
-    const Point from = apply(Point{});
-    const Point to = apply(Point{size.width, size.height});
-    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
-            std::abs(to.y - from.y)};
+    return Rect::spanning(apply(Point{}), apply(Point{size.width, size.height}));
+  }
+
+  /// The upright box that holds the whole image of a box at the origin, also when it is turned.
+  Rect bounds(Size size) const {
+    return apply(size) | Rect::spanning(apply(Point{size.width, 0}), apply(Point{0, size.height}));
   }
 
   Transform inverse() const {

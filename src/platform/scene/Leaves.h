@@ -47,6 +47,10 @@ private:
   void paintContent(Painter& painter, const PaintState& state) const override {
     if (!content.text.empty()) painter.drawText(content, naturalSize(), state);
   }
+  std::optional<Rect> contentBox(const Transform& toStage) const override {
+    if (content.text.empty()) return std::nullopt;
+    return Node::contentBox(toStage);
+  }
 
   TextContent content;
 };

@@ -54,6 +54,21 @@ Transform Node::toStage() const {
   return parentClip ? parentClip->toStage() * toParent() : toParent();
 }
 
+std::optional<Rect> Node::drawnBox() const {
+  if (!isOnScreen()) return std::nullopt;
+  std::optional<Rect> box = drawnBox(parentClip ? parentClip->toStage() : Transform{});
+  for (const Clip* above = parentClip; above && box; above = above->parentClip) {
+    if (above->isTransparent()) return std::nullopt;
+    if (above->definition().mask) box = overlap(*box, above->toStage().bounds(above->natural));
+  }
+  return box;
+}
+
+std::optional<Rect> Node::drawnBox(const Transform& parentToStage) const {
+  if (!visible || isTransparent()) return std::nullopt;
+  return contentBox(parentToStage * toParent());
+}
+
 void Node::onClick(Task listener) {
   handCursor = true;
   onTouch([listener = std::move(listener)](const Touch& touch) {

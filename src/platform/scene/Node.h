@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Painter.h"
@@ -58,6 +59,10 @@ public:
   bool isOnScreen() const;
   Transform toStage() const;
 
+  /// Where a player would point at the node: the box on the stage of all that it draws, its
+  /// children included. Nothing if it draws nothing.
+  std::optional<Rect> drawnBox() const;
+
   /// A node takes touches on its box once it has a listener; others let them through.
   void onTouch(std::function<void(const Touch&)> listener) { touchListener = std::move(listener); }
   void onClick(Task listener);
@@ -71,6 +76,10 @@ public:
 protected:
   virtual void paintContent(Painter& painter, const PaintState& state) const = 0;
   virtual Node* hitContent(Point /*local*/) { return nullptr; }
+  /// The box on the stage of what the node draws, given its own transform to the stage.
+  virtual std::optional<Rect> contentBox(const Transform& toStage) const {
+    return toStage.bounds(natural);
+  }
   virtual Stage* stage() const;
 
   /// Asks for a redraw if the node can be seen.
@@ -87,6 +96,9 @@ private:
   };
 
   Transform toParent(Point offset = {}, double extraScale = 1) const;
+  bool isTransparent() const { return opacity * pose.alpha <= 0; }
+  /// Nothing if the node is hidden or wholly transparent.
+  std::optional<Rect> drawnBox(const Transform& parentToStage) const;
   Point glideOffset(Millis time) const;
 
   std::string nodeName;
