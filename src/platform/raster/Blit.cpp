@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/raster/FourPixels.h"
+
 namespace platform::raster {
 namespace {
 
@@ -82,6 +84,8 @@ struct Modulation {
     return (pixel & opaque) | channel(16, red) | channel(8, green) | channel(0, blue);
   }
 
+  four::Modulation four() const { return {alpha, red, green, blue, tinted}; }
+
   /// The weight of a source pixel of this alpha, from 0 to 256.
   PIXEL_STEP unsigned weight(unsigned sourceAlpha) const { return widen(sourceAlpha * alpha >> 8); }
 
@@ -105,6 +109,31 @@ PIXEL_STEP void lay(std::uint32_t source, std::uint32_t& target, const Modulatio
     target = blend == Blend::Over ? mix(colour | opaque, target, weight)
                                   : brighten(colour, target, weight);
   }
+}
+
+/// What four source pixels do to four target pixels, as lay does to one.
+template <Blend blend>
+PIXEL_STEP void layFour(four::Lanes source, std::uint32_t* target, const four::Modulation& look) {
+  const four::Lanes colour = look.tinted ? look.tint(source) : source;
+  if constexpr (blend == Blend::Replace) {
+    four::store(target, colour | four::opaque);
+  } else if constexpr (blend == Blend::Over) {
+    if (four::allClear(source)) return;
+    if (look.isPlain() && four::allOpaque(source)) return four::store(target, source);
+    four::store(target, four::mix(colour | four::opaque, four::load(target), look.weight(source)));
+  } else {
+    if (four::allClear(source)) return;
+    four::store(target, four::brighten(colour, four::load(target), look.weight(source)));
+  }
+}
+
+/// Lays a row of pixels from left to right, four at a time while four remain.
+template <Blend blend>
+PIXEL_STEP void layRow(const auto& sourceAt, std::uint32_t* target, int width,
+                       const Modulation& look, const four::Modulation& wide) {
+  int x = 0;
+  for (; x + 4 <= width; x += 4) layFour<blend>(sourceAt.four(x), target + x, wide);
+  for (; x < width; ++x) lay<blend>(sourceAt.one(x), target[x], look);
 }
 
 /// Reads the source between its pixels, at points in 16.16 fixed point whose whole part is a
@@ -131,6 +160,8 @@ public:
     return mean(top, top + 1, bottom, bottom + 1, u, v);
   }
 
+  Source source;  ///< A copy, which the compiler can keep in registers.
+
 private:
   PIXEL_STEP static std::uint32_t mean(const std::uint32_t* topLeft, const std::uint32_t* topRight,
                                        const std::uint32_t* bottomLeft,
@@ -141,8 +172,6 @@ private:
     return bilinear(*topLeft, *topRight, *bottomLeft, *bottomRight,
                     static_cast<unsigned>(u >> 8 & 255), static_cast<unsigned>(v >> 8 & 255));
   }
-
-  Source source;  ///< A copy, which the compiler can keep in registers.
 };
 
 std::int32_t toFixed(double value) {
@@ -188,8 +217,44 @@ public:
     const std::int32_t stepV = dv;
     std::int32_t u = toFixed(start.x + span.from * step.x - 0.5);
     std::int32_t v = toFixed(start.y + span.from * step.y - 0.5);
-    for (int x = span.from; x < span.to; ++x, u += stepU, v += stepV) {
+    int x = span.from;
+    if constexpr (inside) {
+      const int fours = (span.to - x) / 4;
+      layFours(row + x, fours, u, v);
+      x += 4 * fours;
+      u += 4 * fours * stepU;
+      v += 4 * fours * stepV;
+    }
+    for (; x < span.to; ++x, u += stepU, v += stepV) {
       lay<blend>(inside ? from.inside(u, v) : from.nearEdge(u, v), row[x], look);
+    }
+  }
+
+  /// Lays groups of four pixels that lie inside the source, as the scalar steps would.
+  void layFours(std::uint32_t* pixels, int count, std::int32_t u, std::int32_t v) const {
+    using four::Lanes;
+    const four::Modulation look = modulation.four();
+    const std::uint32_t* const source = sampler.source.pixels;
+    const int pitch = sampler.source.pitch;
+    const std::int32_t stepU = du;
+    const std::int32_t stepV = dv;
+    for (int group = 0; group < count; ++group, pixels += 4) {
+      Lanes topLeft, topRight, bottomLeft, bottomRight, fx, fy;
+      for (int lane = 0; lane < 4; ++lane, u += stepU, v += stepV) {
+        const std::uint32_t* top = source + (v >> 16) * pitch + (u >> 16);
+        topLeft[lane] = top[0];
+        topRight[lane] = top[1];
+        bottomLeft[lane] = top[pitch];
+        bottomRight[lane] = top[pitch + 1];
+        fx[lane] = static_cast<std::uint32_t>(u >> 8 & 255);
+        fy[lane] = static_cast<std::uint32_t>(v >> 8 & 255);
+      }
+      if (blend != Blend::Replace &&
+          four::allClear(topLeft | topRight | bottomLeft | bottomRight)) {
+        continue;
+      }
+      layFour<blend>(four::bilinear(topLeft, topRight, bottomLeft, bottomRight, fx, fy), pixels,
+                     look);
     }
   }
 
@@ -284,10 +349,14 @@ void copy(const Source& source, Corner corner, const Target& target, Box clip, c
   }
   dispatch(look.blend, [&]<Blend blend>() {
     const Modulation local = modulation;
+    const four::Modulation wide = local.four();
     for (int y = drawn.y; y < drawn.bottom(); ++y) {
-      const std::uint32_t* from = source.row(y - top) + drawn.x - left;
-      std::uint32_t* to = target.row(y) + drawn.x;
-      for (int x = 0; x < drawn.width; ++x) lay<blend>(from[x], to[x], local);
+      const struct {
+        const std::uint32_t* pixels;
+        std::uint32_t one(int x) const { return pixels[x]; }
+        four::Lanes four(int x) const { return four::load(pixels + x); }
+      } row{source.row(y - top) + drawn.x - left};
+      layRow<blend>(row, target.row(y) + drawn.x, drawn.width, local, wide);
     }
   });
 }
@@ -298,9 +367,14 @@ void fill(Color color, Box box, const Target& target, const Look& look) {
   const std::uint32_t colour = packed(color);
   dispatch(look.blend, [&]<Blend blend>() {
     const Modulation local = modulation;
+    const four::Modulation wide = local.four();
+    const struct {
+      std::uint32_t pixel;
+      std::uint32_t one(int) const { return pixel; }
+      four::Lanes four(int) const { return four::Lanes{} + pixel; }
+    } same{colour};
     for (int y = box.y; y < box.bottom(); ++y) {
-      std::uint32_t* row = target.row(y);
-      for (int x = box.x; x < box.right(); ++x) lay<blend>(colour, row[x], local);
+      layRow<blend>(same, target.row(y) + box.x, box.width, local, wide);
     }
   });
 }
