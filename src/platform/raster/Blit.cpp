@@ -108,10 +108,14 @@ struct Span {
       if (start < low || start >= high) to = from;
       return;
     }
+    // A turn by a right angle leaves steps of next to nothing, and so bounds far beyond any int.
     const double atLow = (low - start) / step;
     const double atHigh = (high - start) / step;
-    from = std::max(from, static_cast<int>(std::ceil(std::min(atLow, atHigh))));
-    to = std::min(to, static_cast<int>(std::ceil(std::max(atLow, atHigh))));
+    const auto within = [first = from, last = to](double column) {
+      return static_cast<int>(std::clamp(std::ceil(column), 1.0 * first, 1.0 * last));
+    };
+    from = within(std::min(atLow, atHigh));
+    to = within(std::max(atLow, atHigh));
   }
 };
 
