@@ -82,16 +82,17 @@ TEST(Raster, ATurnedPictureCoversItsAreaAtEveryAngle) {
   }
 }
 
-TEST(Raster, BandsDrawEveryRowOfABoxOnce) {
+TEST(Raster, BandsDrawEveryRowOfABoxOnceHoweverCloselyDrawingsFollow) {
   Bands bands;
-  for (const Box box : {Box{0, 0, 3, 2}, Box{7, 5, 200, 300}, Box{0, 0, 1280, 720}}) {
+  for (int drawing = 0; drawing < 2000; ++drawing) {
+    const Box box{drawing % 7, drawing % 5, 100 + drawing % 300, 1 + drawing % 400};
     std::vector<std::atomic<int>> drawn(box.bottom());
     bands.draw(box, [&](Box band) {
       EXPECT_EQ(band.x, box.x);
       EXPECT_EQ(band.width, box.width);
       for (int y = band.y; y < band.bottom(); ++y) ++drawn[y];
     });
-    for (int y = 0; y < box.bottom(); ++y) EXPECT_EQ(drawn[y], y >= box.y ? 1 : 0) << y;
+    for (int y = 0; y < box.bottom(); ++y) ASSERT_EQ(drawn[y], y >= box.y ? 1 : 0) << y;
   }
 }
 

@@ -18,6 +18,15 @@ constexpr int leastPixelsToShare = 16'384;
 /// How long a helper stays awake after a drawing, for the next one of the same frame.
 constexpr std::chrono::microseconds awakeAfterDrawing{500};
 
+/// How long the drawing thread waits awake for the last bands of a drawing.
+constexpr std::chrono::microseconds awakeForBands{100};
+
+/// What a thread claims a band with: the drawing's number, its count of bands, the next band.
+std::uint64_t claimWord(std::uint32_t drawingNumber, int bandCount, int nextBand) {
+  return std::uint64_t{drawingNumber} << 32 | static_cast<std::uint64_t>(bandCount) << 16 |
+         static_cast<std::uint64_t>(nextBand);
+}
+
 int threadCount() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads));
 }
@@ -49,27 +58,38 @@ void Bands::draw(Box box, const std::function<void(Box)>& drawBand) {
     return;
   }
   whole = box;
-  bandCount = std::min(box.height, threads * bandsPerThread);
   drawing = &drawBand;
   bandsDrawn = 0;
+  const int bandCount = std::min(box.height, threads * bandsPerThread);
   const std::uint32_t number = published + 1;
-  nextBand = std::uint64_t{number} << 32;
+  nextBand = claimWord(number, bandCount, 0);
   published = number;
   published.notify_all();
   drawClaimedBands(number);
-  while (bandsDrawn < bandCount) relax();
+  // A helper that the system has set aside must not be waited for awake.
+  const auto sleepAt = std::chrono::steady_clock::now() + awakeForBands;
+  for (int drawn = bandsDrawn; drawn < bandCount; drawn = bandsDrawn) {
+    if (std::chrono::steady_clock::now() < sleepAt) {
+      relax();
+    } else {
+      bandsDrawn.wait(drawn);
+    }
+  }
 }
 
 void Bands::drawClaimedBands(std::uint32_t drawingNumber) {
+  // All that a thread reads before its claim succeeds is in the claim itself, so that a thread
+  // late for one drawing cannot take a band of the next.
   std::uint64_t claim = nextBand;
   while (claim >> 32 == drawingNumber) {
-    const auto index = static_cast<int>(claim & 0xFFFFFFFF);
+    const auto bandCount = static_cast<int>(claim >> 16 & 0xFFFF);
+    const auto index = static_cast<int>(claim & 0xFFFF);
     if (index >= bandCount) return;
     if (!nextBand.compare_exchange_weak(claim, claim + 1)) continue;
     const int top = whole.y + whole.height * index / bandCount;
     const int bottom = whole.y + whole.height * (index + 1) / bandCount;
     (*drawing)({whole.x, top, whole.width, bottom - top});
-    ++bandsDrawn;
+    if (++bandsDrawn == bandCount) bandsDrawn.notify_one();
     claim = nextBand;
   }
 }
@@ -79,7 +99,10 @@ void Bands::help(const std::stop_token& stop) {
   std::uint32_t seen = 0;
   while (true) {
     const auto sleepAt = std::chrono::steady_clock::now() + awakeAfterDrawing;
-    while (published == seen && std::chrono::steady_clock::now() < sleepAt) relax();
+    // Yielding, so that on a busy machine the threads with work come first.
+    while (published == seen && std::chrono::steady_clock::now() < sleepAt) {
+      std::this_thread::yield();
+    }
     published.wait(seen);
     if (stop.stop_requested()) return;
     seen = published;

@@ -31,11 +31,10 @@ private:
 
   // The drawing under way, written before its number is published.
   Box whole;
-  int bandCount = 0;
   const std::function<void(Box)>* drawing = nullptr;
 
   std::atomic<std::uint32_t> published = 0;
-  /// The number of the drawing under way, then the next of its bands to draw.
+  /// The number of the drawing under way, its count of bands, and the next of them to draw.
   std::atomic<std::uint64_t> nextBand = 0;
   std::atomic<int> bandsDrawn = 0;
   std::vector<std::jthread> helpers;
