@@ -16,7 +16,7 @@ constexpr int bandsPerThread = 4;
 constexpr int leastPixelsToShare = 16'384;
 
 /// How long a helper stays awake after a drawing, for the next one of the same frame.
-constexpr std::chrono::microseconds awakeAfterDrawing{500};
+constexpr std::chrono::microseconds awakeAfterDrawing{200};
 
 /// How long the drawing thread waits awake for the last bands of a drawing.
 constexpr std::chrono::microseconds awakeForBands{100};
