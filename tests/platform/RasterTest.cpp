@@ -31,8 +31,8 @@ struct Pixels {
 Pixels picture(int width, int height) {
   return {width, height, [=](int x, int y) -> std::uint32_t {
             if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return 0;
-            return static_cast<std::uint32_t>(x * 40503 + y * 9973) | (x + y) % 4 * 0x40000000 |
-                   0x3F000000;
+            const auto opacity = static_cast<std::uint32_t>((x + y) % 4) << 30 | 0x3F000000;
+            return static_cast<std::uint32_t>(x * 40503 + y * 9973) | opacity;
           }};
 }
 
