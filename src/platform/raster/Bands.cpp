@@ -13,7 +13,7 @@ constexpr unsigned mostThreads = 8;
 constexpr int bandsPerThread = 4;
 
 /// Fewer pixels than this are drawn sooner than they are shared out.
-constexpr int leastPixelsToShare = 16'384;
+constexpr int leastPixelsToShare = 4096;
 
 /// How long a helper stays awake after a drawing, for the next one of the same frame.
 constexpr std::chrono::microseconds awakeAfterDrawing{200};
