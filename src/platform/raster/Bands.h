@@ -20,8 +20,9 @@ public:
   Bands(const Bands&) = delete;
   Bands& operator=(const Bands&) = delete;
 
-  /// Draws the box in bands, or at once where it is small, and returns when all is drawn.
-  void draw(Box box, const std::function<void(Box)>& drawBand);
+  /// Draws the box in bands, or at once where there is little to do, and returns when all is
+  /// drawn. The cost is that of a pixel, in pixels copied.
+  void draw(Box box, const std::function<void(Box)>& drawBand, int costPerPixel = 1);
 
 private:
   void drawClaimedBands(std::uint32_t drawingNumber);

@@ -78,9 +78,12 @@ void SurfaceCanvas::copyMapped(const Sprite& sprite, const Transform& toPixels,
       toPixels * Transform::translation({1.0 * sprite.area.x, 1.0 * sprite.area.y});
   const raster::Box drawn =
       clip.intersection(raster::boundsOf(areaToPixels, {1.0 * source.width, 1.0 * source.height}));
-  bands.draw(drawn, [&](raster::Box band) {
-    raster::drawMapped(source, areaToPixels, pixels(), band, look);
-  });
+  // Reading a pixel between four takes several times as long as copying one.
+  constexpr int costOfMapping = 4;
+  bands.draw(
+      drawn,
+      [&](raster::Box band) { raster::drawMapped(source, areaToPixels, pixels(), band, look); },
+      costOfMapping);
 }
 
 void SurfaceCanvas::fill(const SDL_Rect& box, Color color, const raster::Look& look) {
