@@ -15,7 +15,7 @@ constexpr int bandsPerThread = 4;
 /// Less work than this, in pixels copied, is done sooner than it is shared out.
 constexpr int leastWorkToShare = 4096;
 
-/// How long a helper stays awake after a drawing, for the next one of the same frame.
+/// How long a band thread stays awake after a drawing, for the next one of the same frame.
 constexpr std::chrono::microseconds awakeAfterDrawing{200};
 
 /// How long the drawing thread waits awake for the last bands of a drawing.
@@ -41,13 +41,13 @@ void relax() {
 }  // namespace
 
 Bands::Bands() : threads(threadCount()) {
-  for (int helper = 1; helper < threads; ++helper) {
-    helpers.emplace_back([this](const std::stop_token& stop) { help(stop); });
+  for (int thread = 1; thread < threads; ++thread) {
+    bandThreads.emplace_back([this](const std::stop_token& stop) { drawBandsAsTheyCome(stop); });
   }
 }
 
 Bands::~Bands() {
-  for (auto& helper : helpers) helper.request_stop();
+  for (auto& thread : bandThreads) thread.request_stop();
   ++published;
   published.notify_all();
 }
@@ -66,7 +66,7 @@ void Bands::draw(Box box, const std::function<void(Box)>& drawBand, int costPerP
   published = number;
   published.notify_all();
   drawClaimedBands(number);
-  // A helper that the system has set aside must not be waited for awake.
+  // A band thread that the system has set aside must not be waited for awake.
   const auto sleepAt = std::chrono::steady_clock::now() + awakeForBands;
   for (int drawn = bandsDrawn; drawn < bandCount; drawn = bandsDrawn) {
     if (std::chrono::steady_clock::now() < sleepAt) {
@@ -94,8 +94,9 @@ void Bands::drawClaimedBands(std::uint32_t drawingNumber) {
   }
 }
 
-void Bands::help(const std::stop_token& stop) {
-  // Counting from the number at construction, a helper that starts late still sees every change.
+void Bands::drawBandsAsTheyCome(const std::stop_token& stop) {
+  // Counting from the number at construction, a band thread that starts late still sees every
+  // change.
   std::uint32_t seen = 0;
   while (true) {
     const auto sleepAt = std::chrono::steady_clock::now() + awakeAfterDrawing;

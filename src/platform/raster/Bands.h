@@ -26,7 +26,7 @@ public:
 
 private:
   void drawClaimedBands(std::uint32_t drawingNumber);
-  void help(const std::stop_token& stop);
+  void drawBandsAsTheyCome(const std::stop_token& stop);
 
   int threads;
 
@@ -38,7 +38,7 @@ private:
   /// The number of the drawing under way, its count of bands, and the next of them to draw.
   std::atomic<std::uint64_t> nextBand = 0;
   std::atomic<int> bandsDrawn = 0;
-  std::vector<std::jthread> helpers;
+  std::vector<std::jthread> bandThreads;
 };
 
 }  // namespace platform::raster
