@@ -165,15 +165,11 @@ void dispatch(Blend blend, const auto& lambda) {
 }  // namespace
 
 Box boundsOf(const Transform& transform, Size size) {
-  const Point corners[] = {transform.apply(Point{0, 0}), transform.apply(Point{size.width, 0}),
-                           transform.apply(Point{0, size.height}),
-                           transform.apply(Point{size.width, size.height})};
-  const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
-  const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
-  const int x = static_cast<int>(std::floor(left.x));
-  const int y = static_cast<int>(std::floor(top.y));
-  return {x, y, static_cast<int>(std::ceil(right.x)) - x,
-          static_cast<int>(std::ceil(bottom.y)) - y};
+  const Rect bounds = transform.bounds(size);
+  const int x = static_cast<int>(std::floor(bounds.x));
+  const int y = static_cast<int>(std::floor(bounds.y));
+  return {x, y, static_cast<int>(std::ceil(bounds.x + bounds.width)) - x,
+          static_cast<int>(std::ceil(bounds.y + bounds.height)) - y};
 }
 
 Box Box::intersection(const Box& other) const {

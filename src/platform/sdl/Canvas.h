@@ -27,13 +27,4 @@ public:
   virtual void fill(const SDL_Rect& box, Color color, const raster::Look& look) = 0;
 };
 
-inline SDL_BlendMode blendModeOf(raster::Blend blend) {
-  switch (blend) {
-    case raster::Blend::Replace: return SDL_BLENDMODE_NONE;
-    case raster::Blend::Over: return SDL_BLENDMODE_BLEND;
-    case raster::Blend::Add: return SDL_BLENDMODE_ADD;
-  }
-  return SDL_BLENDMODE_BLEND;
-}
-
 }  // namespace platform::sdl

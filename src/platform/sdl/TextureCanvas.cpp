@@ -15,6 +15,15 @@ struct TextureSprite final : Sprite {
   Texture texture;
 };
 
+SDL_BlendMode blendModeOf(raster::Blend blend) {
+  switch (blend) {
+    case raster::Blend::Replace: return SDL_BLENDMODE_NONE;
+    case raster::Blend::Over: return SDL_BLENDMODE_BLEND;
+    case raster::Blend::Add: return SDL_BLENDMODE_ADD;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
 SDL_Texture* prepared(const Sprite& sprite, const raster::Look& look) {
   SDL_Texture* texture = static_cast<const TextureSprite&>(sprite).texture.get();
   SDL_SetTextureBlendMode(texture, blendModeOf(look.blend));
