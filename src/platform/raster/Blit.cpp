@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/raster/FourPixels.h"
 
@@ -64,12 +65,50 @@ std::int32_t toFixed(double value) {
   return static_cast<std::int32_t>(std::floor(value * 65536 + 0.5));
 }
 
+/// Two pixels that lie side by side.
+[[gnu::always_inline]] inline std::uint64_t pairAt(const std::uint32_t* pixels) {
+  std::uint64_t pair;
+  std::memcpy(&pair, pixels, sizeof pair);
+  return pair;
+}
+
+/// The first pixels of two pairs, and their second pixels.
+[[gnu::always_inline]] inline std::pair<Lanes, Lanes> unzip(Lanes firstPairs, Lanes lastPairs) {
+  return {__builtin_shuffle(firstPairs, lastPairs, Lanes{0, 2, 4, 6}),
+          __builtin_shuffle(firstPairs, lastPairs, Lanes{1, 3, 5, 7})};
+}
+
+/// Reads the source between its pixels at four points whose neighbours all lie within it. Each
+/// point's left and right neighbours are read as one pair, and the lanes are put together in
+/// registers, which is several times faster than writing them one by one.
+[[gnu::always_inline]] inline Lanes sampleFourWithin(const Source& source, std::int32_t u,
+                                                     std::int32_t v, std::int32_t du,
+                                                     std::int32_t dv) {
+  using Pairs = std::uint64_t __attribute__((vector_size(16)));
+  const Lanes steps{0, 1, 2, 3};
+  const Lanes us = static_cast<std::uint32_t>(u) + steps * static_cast<std::uint32_t>(du);
+  const Lanes vs = static_cast<std::uint32_t>(v) + steps * static_cast<std::uint32_t>(dv);
+  const std::uint32_t* upper[4];
+  for (int lane = 0; lane < 4; ++lane) {
+    upper[lane] = source.row(static_cast<int>(vs[lane] >> 16)) + (us[lane] >> 16);
+  }
+  const auto pairs = [&](int first, std::ptrdiff_t below) {
+    return reinterpret_cast<Lanes>(
+        Pairs{pairAt(upper[first] + below), pairAt(upper[first + 1] + below)});
+  };
+  const auto [topLeft, topRight] = unzip(pairs(0, 0), pairs(2, 0));
+  const auto [bottomLeft, bottomRight] = unzip(pairs(0, source.pitch), pairs(2, source.pitch));
+  if (four::allClear(topLeft | topRight | bottomLeft | bottomRight)) return Lanes{};
+  return four::bilinear(topLeft, topRight, bottomLeft, bottomRight, us >> 8 & 255, vs >> 8 & 255);
+}
+
 /// Reads the source between its pixels, at points in 16.16 fixed point whose whole part is a
 /// column or row: count of them from the first, a step apart. Near the edge it repeats the last
 /// pixels; elsewhere it need not mind them.
 template <bool nearEdge>
 [[gnu::always_inline]] inline Lanes sampleFour(const Source& source, std::int32_t u, std::int32_t v,
                                                std::int32_t du, std::int32_t dv, int count) {
+  if (!nearEdge && count == 4) return sampleFourWithin(source, u, v, du, dv);
   Lanes topLeft{}, topRight{}, bottomLeft{}, bottomRight{}, fx{}, fy{};
   for (int lane = 0; lane < 4; ++lane, u += du, v += dv) {
     if (lane >= count) break;
