@@ -41,7 +41,7 @@ void turnedGlow(benchmark::State& state, bool banded) {
     const Box box = boundsOf(map, {512, 512}).intersection({0, 0, 1280, 720});
     const auto draw = [&](Box band) { drawMapped(source, map, screen.target, band, look); };
     if (banded) {
-      bands.draw(box, draw, 4);
+      bands.draw(box, draw);
     } else {
       draw(box);
     }

@@ -12,8 +12,8 @@ constexpr unsigned mostThreads = 8;
 /// Each thread's share comes in this many bands, so that one which finishes early takes more.
 constexpr int bandsPerThread = 4;
 
-/// Less work than this, in pixels copied, is done sooner than it is shared out.
-constexpr int leastWorkToShare = 4096;
+/// A box of fewer pixels than this is drawn sooner than it is shared out.
+constexpr int leastPixelsToShare = 4096;
 
 /// How long a band thread stays awake after a drawing, for the next one of the same frame.
 constexpr std::chrono::microseconds awakeAfterDrawing{200};
@@ -52,8 +52,8 @@ Bands::~Bands() {
   published.notify_all();
 }
 
-void Bands::draw(Box box, const std::function<void(Box)>& drawBand, int costPerPixel) {
-  if (threads == 1 || box.isEmpty() || box.width * box.height * costPerPixel < leastWorkToShare) {
+void Bands::draw(Box box, const std::function<void(Box)>& drawBand) {
+  if (threads == 1 || box.isEmpty() || box.width * box.height < leastPixelsToShare) {
     drawBand(box);
     return;
   }

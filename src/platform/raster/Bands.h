@@ -12,7 +12,7 @@ namespace platform::raster {
 /// Shares out large drawings among threads, a band of rows at a time, so that a frame without a
 /// graphics card still takes only a few milliseconds. While drawings follow each other closely
 /// its threads wait for the next one awake, since waking a sleeping thread takes longer than a
-/// band of a drawing; soon after the last they sleep.
+/// band of a small drawing; soon after the last they sleep.
 class Bands {
 public:
   Bands();
@@ -21,8 +21,8 @@ public:
   Bands& operator=(const Bands&) = delete;
 
   /// Draws the box in bands, or at once where there is little to do, and returns when all is
-  /// drawn. The cost is that of a pixel, in pixels copied.
-  void draw(Box box, const std::function<void(Box)>& drawBand, int costPerPixel = 1);
+  /// drawn.
+  void draw(Box box, const std::function<void(Box)>& drawBand);
 
 private:
   void drawClaimedBands(std::uint32_t drawingNumber);

@@ -25,6 +25,8 @@ public:
   virtual void copyMapped(const Sprite& sprite, const Transform& toPixels,
                           const raster::Look& look) = 0;
   virtual void fill(const SDL_Rect& box, Color color, const raster::Look& look) = 0;
+  /// Ends the frame: what was asked since it was cleared is drawn by the time this returns.
+  virtual void finish() = 0;
 };
 
 }  // namespace platform::sdl

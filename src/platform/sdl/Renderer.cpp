@@ -73,6 +73,7 @@ void Renderer::draw(Stage& stage, Size screen, const Transform& toPixels) {
   masks = {wholePixels(toPixels.apply(screen))};
   canvas.setClip(masks.back());
   stage.draw(*this, toPixels);
+  canvas.finish();
 }
 
 void Renderer::loadCast(Stage& stage, const Transform& toPixels) {

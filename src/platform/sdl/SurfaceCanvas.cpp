@@ -51,11 +51,8 @@ std::unique_ptr<const Sprite> SurfaceCanvas::makeSprite(const PreparedBitmap& bi
 }
 
 void SurfaceCanvas::clear() {
-  raster::Look replace;
-  replace.blend = raster::Blend::Replace;
-  bands.draw({0, 0, surface->w, surface->h}, [&](raster::Box band) {
-    raster::fill({0, 0, 0}, band, pixels(), replace);
-  });
+  drawings.clear();
+  add({0, 0, surface->w, surface->h}, {raster::Blend::Replace, 255, {}}, Color{0, 0, 0});
 }
 
 void SurfaceCanvas::setClip(const SDL_Rect& box) {
@@ -64,11 +61,9 @@ void SurfaceCanvas::setClip(const SDL_Rect& box) {
 
 void SurfaceCanvas::copy(const Sprite& sprite, SDL_Point corner, const raster::Look& look) {
   const raster::Source source = surfaceOf(sprite).pixels();
-  const raster::Box place{corner.x + sprite.area.x, corner.y + sprite.area.y, source.width,
-                          source.height};
-  bands.draw(clip.intersection(place), [&](raster::Box band) {
-    raster::copy(source, {place.x, place.y}, pixels(), band, look);
-  });
+  const raster::Corner place{corner.x + sprite.area.x, corner.y + sprite.area.y};
+  add(clip.intersection({place.x, place.y, source.width, source.height}), look,
+      Copy{source, place});
 }
 
 void SurfaceCanvas::copyMapped(const Sprite& sprite, const Transform& toPixels,
@@ -76,19 +71,37 @@ void SurfaceCanvas::copyMapped(const Sprite& sprite, const Transform& toPixels,
   const raster::Source source = surfaceOf(sprite).pixels();
   const Transform areaToPixels =
       toPixels * Transform::translation({1.0 * sprite.area.x, 1.0 * sprite.area.y});
-  const raster::Box drawn =
-      clip.intersection(raster::boundsOf(areaToPixels, {1.0 * source.width, 1.0 * source.height}));
-  // Reading a pixel between four takes several times as long as copying one.
-  constexpr int costOfMapping = 4;
-  bands.draw(
-      drawn,
-      [&](raster::Box band) { raster::drawMapped(source, areaToPixels, pixels(), band, look); },
-      costOfMapping);
+  add(clip.intersection(raster::boundsOf(areaToPixels, {1.0 * source.width, 1.0 * source.height})),
+      look, Mapped{source, areaToPixels});
 }
 
 void SurfaceCanvas::fill(const SDL_Rect& box, Color color, const raster::Look& look) {
-  bands.draw(boxOf(box).intersection(clip),
-             [&](raster::Box band) { raster::fill(color, band, pixels(), look); });
+  add(boxOf(box).intersection(clip), look, color);
+}
+
+void SurfaceCanvas::finish() {
+  const raster::Target target = pixels();
+  bands.draw({0, 0, target.width, target.height}, [&](raster::Box band) {
+    for (const Drawing& drawing : drawings) drawing.drawWithin(band, target);
+  });
+  drawings.clear();
+}
+
+void SurfaceCanvas::add(raster::Box box, const raster::Look& look,
+                        std::variant<Copy, Mapped, Color> what) {
+  if (!box.isEmpty()) drawings.push_back({box, look, what});
+}
+
+void SurfaceCanvas::Drawing::drawWithin(raster::Box band, const raster::Target& target) const {
+  const raster::Box part = box.intersection(band);
+  if (part.isEmpty()) return;
+  if (const auto* copied = std::get_if<Copy>(&what)) {
+    raster::copy(copied->source, copied->corner, target, part, look);
+  } else if (const auto* mapped = std::get_if<Mapped>(&what)) {
+    raster::drawMapped(mapped->source, mapped->toPixels, target, part, look);
+  } else {
+    raster::fill(std::get<Color>(what), part, target, look);
+  }
 }
 
 raster::Target SurfaceCanvas::pixels() const {

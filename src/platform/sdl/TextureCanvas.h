@@ -16,6 +16,8 @@ public:
   void copyMapped(const Sprite& sprite, const Transform& toPixels,
                   const raster::Look& look) override;
   void fill(const SDL_Rect& box, Color color, const raster::Look& look) override;
+  /// The renderer draws each thing as it is asked, and shows it on presenting.
+  void finish() override {}
 
 private:
   SDL_Renderer& renderer;
