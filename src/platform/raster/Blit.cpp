@@ -84,17 +84,17 @@ std::int32_t toFixed(double value) {
 [[gnu::always_inline]] inline Lanes sampleFourWithin(const Source& source, std::int32_t u,
                                                      std::int32_t v, std::int32_t du,
                                                      std::int32_t dv) {
-  using Pairs = std::uint64_t __attribute__((vector_size(16)));
   const Lanes steps{0, 1, 2, 3};
   const Lanes us = static_cast<std::uint32_t>(u) + steps * static_cast<std::uint32_t>(du);
   const Lanes vs = static_cast<std::uint32_t>(v) + steps * static_cast<std::uint32_t>(dv);
+  // Each address in plain registers, as taking lanes out of a vector costs more.
   const std::uint32_t* upper[4];
-  for (int lane = 0; lane < 4; ++lane) {
-    upper[lane] = source.row(static_cast<int>(vs[lane] >> 16)) + (us[lane] >> 16);
-  }
+#pragma GCC unroll 4
+  for (int lane = 0; lane < 4; ++lane, u += du, v += dv)
+    upper[lane] = source.row(v >> 16) + (u >> 16);
   const auto pairs = [&](int first, std::ptrdiff_t below) {
     return reinterpret_cast<Lanes>(
-        Pairs{pairAt(upper[first] + below), pairAt(upper[first + 1] + below)});
+        four::Pairs{pairAt(upper[first] + below), pairAt(upper[first + 1] + below)});
   };
   const auto [topLeft, topRight] = unzip(pairs(0, 0), pairs(2, 0));
   const auto [bottomLeft, bottomRight] = unzip(pairs(0, source.pitch), pairs(2, source.pitch));

@@ -38,14 +38,17 @@ constexpr std::uint32_t opaque = 0xFF000000;
   return halves(weights | weights << 16);
 }
 
+/// The lanes as two halves of 64 bits, which leave a register in two steps rather than four.
+using Pairs = std::uint64_t __attribute__((vector_size(16)));
+
 [[gnu::always_inline]] inline bool allClear(Lanes pixels) {
-  const Lanes alpha = pixels & opaque;
-  return (alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0;
+  const Pairs alpha = reinterpret_cast<Pairs>(pixels & opaque);
+  return (alpha[0] | alpha[1]) == 0;
 }
 
 [[gnu::always_inline]] inline bool allOpaque(Lanes pixels) {
-  const Lanes alpha = pixels & opaque;
-  return (alpha[0] & alpha[1] & alpha[2] & alpha[3]) == opaque;
+  const Pairs alpha = reinterpret_cast<Pairs>(pixels & opaque);
+  return (alpha[0] & alpha[1]) == (std::uint64_t{opaque} << 32 | opaque);
 }
 
 /// The means of four neighbours each, weighted by the fractions of the points, in 256ths.
