@@ -6,17 +6,11 @@
 namespace platform::raster {
 namespace {
 
-/// More threads than this gain little, as the rest of a frame is drawn on one.
-constexpr unsigned mostThreads = 8;
-
 /// Each thread's share comes in this many bands, so that one which finishes early takes more.
 constexpr int bandsPerThread = 4;
 
 /// A box of fewer pixels than this is drawn sooner than it is shared out.
 constexpr int leastPixelsToShare = 4096;
-
-/// How long a band thread stays awake after a drawing, for the next one of the same frame.
-constexpr std::chrono::microseconds awakeAfterDrawing{200};
 
 /// How long the drawing thread waits awake for the last bands of a drawing.
 constexpr std::chrono::microseconds awakeForBands{100};
@@ -27,8 +21,9 @@ std::uint64_t claimWord(std::uint32_t drawingNumber, int bandCount, int nextBand
          static_cast<std::uint64_t>(nextBand);
 }
 
+/// One processor is left to show the frames and play the sounds.
 int threadCount() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 }
 
 /// Tells the processor that this is a busy wait.
@@ -99,11 +94,6 @@ void Bands::drawBandsAsTheyCome(const std::stop_token& stop) {
   // change.
   std::uint32_t seen = 0;
   while (true) {
-    const auto sleepAt = std::chrono::steady_clock::now() + awakeAfterDrawing;
-    // Yielding, so that on a busy machine the threads with work come first.
-    while (published == seen && std::chrono::steady_clock::now() < sleepAt) {
-      std::this_thread::yield();
-    }
     published.wait(seen);
     if (stop.stop_requested()) return;
     seen = published;

@@ -10,9 +10,7 @@
 namespace platform::raster {
 
 /// Shares out large drawings among threads, a band of rows at a time, so that a frame without a
-/// graphics card still takes only a few milliseconds. While drawings follow each other closely
-/// its threads wait for the next one awake, since waking a sleeping thread takes longer than a
-/// band of a small drawing; soon after the last they sleep.
+/// graphics card takes little more than a millisecond. Between drawings its threads sleep.
 class Bands {
 public:
   Bands();
