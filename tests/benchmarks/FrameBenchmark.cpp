@@ -414,6 +414,8 @@ const Moment moments[]{
          [](Casino& casino) {
            gamble(casino);
            casino.playUntil([&] { return casino.is(GambleWait); });
+           // The panel's pictures arrive while the player chooses.
+           casino.linger();
            nextRollIs(1);
            casino.app.tap("red_btn");
          },
