@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -79,6 +81,167 @@ TEST(Raster, ATurnedPictureCoversItsAreaAtEveryAngle) {
     // Pixels whose centres lie within the turned square; its edges may go either way.
     EXPECT_NEAR(target.differences(Pixels{64, 64, [](int, int) { return 0xFF000000; }}), 400, 50)
         << degrees << " degrees";
+  }
+}
+
+/// The source read between its pixels at a point, as a plain bilinear filter in 256ths with the
+/// edge pixels repeated beyond the edges.
+std::uint32_t readBetweenPixels(const Pixels& source, Point at) {
+  const double x = at.x - 0.5;
+  const double y = at.y - 0.5;
+  const int left = static_cast<int>(std::floor(x));
+  const int top = static_cast<int>(std::floor(y));
+  const auto fx = static_cast<std::uint32_t>(std::floor((x - left) * 256));
+  const auto fy = static_cast<std::uint32_t>(std::floor((y - top) * 256));
+  const auto pixel = [&](int column, int row) {
+    return source.all[std::clamp(row, 0, source.height - 1) * source.width +
+                      std::clamp(column, 0, source.width - 1)];
+  };
+  const std::uint32_t bottomRight = fx * fy >> 8;
+  const std::uint32_t weights[4] = {256 - fx - fy + bottomRight, fx - bottomRight, fy - bottomRight,
+                                    bottomRight};
+  const std::uint32_t corners[4] = {pixel(left, top), pixel(left + 1, top), pixel(left, top + 1),
+                                    pixel(left + 1, top + 1)};
+  std::uint32_t read = 0;
+  for (const int shift : {0, 8, 16, 24}) {
+    std::uint32_t sum = 0;
+    for (int corner = 0; corner < 4; ++corner)
+      sum += (corners[corner] >> shift & 255) * weights[corner];
+    read |= (sum >> 8) << shift;
+  }
+  return read;
+}
+
+/// Whether the point lies in the box [0, width) x [0, height), or so near its edge that rounding
+/// may take it either way.
+enum class Within { No, Yes, OnTheEdge };
+Within whereIs(Point point, Size size) {
+  constexpr double nearness = 1e-6;
+  const auto near = [&](double value, double edge) { return std::abs(value - edge) < nearness; };
+  if (near(point.x, 0) || near(point.x, size.width) || near(point.y, 0) ||
+      near(point.y, size.height)) {
+    return Within::OnTheEdge;
+  }
+  const bool within = point.x >= 0 && point.x < size.width && point.y >= 0 && point.y < size.height;
+  return within ? Within::Yes : Within::No;
+}
+
+/// How a drawing through the map left the background: unchanged wherever a pixel's centre lies
+/// outside the picture or the clip, and where a plain replacement, as the reference reads it.
+testing::AssertionResult drawnAsReferenceSays(const Pixels& source, const Transform& map, Box clip,
+                                              const Look& look, int& compared) {
+  static const Pixels before = background();
+  Pixels drawn = before;
+  drawMapped(source.source(), map, drawn.target(), clip, look);
+  const Transform toSource = map.inverse();
+  const Size size{1.0 * source.width, 1.0 * source.height};
+  for (int y = 0; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width; ++x) {
+      const bool clipped = x < clip.x || x >= clip.right() || y < clip.y || y >= clip.bottom();
+      const Point centre = toSource.apply(Point{x + 0.5, y + 0.5});
+      const Within within = clipped ? Within::No : whereIs(centre, size);
+      const std::uint32_t pixel = drawn.all[y * drawn.width + x];
+      const std::uint32_t expected = within == Within::No ? before.all[y * drawn.width + x]
+                                     : look.blend == Blend::Replace
+                                         ? readBetweenPixels(source, centre) | 0xFF000000
+                                         : pixel;
+      if (within == Within::OnTheEdge) continue;
+      compared += within == Within::Yes && look.blend == Blend::Replace;
+      for (const int shift : {0, 8, 16, 24}) {
+        const int difference = std::abs(static_cast<int>(pixel >> shift & 255) -
+                                        static_cast<int>(expected >> shift & 255));
+        if (difference > (within == Within::No ? 0 : 2)) {
+          return testing::AssertionFailure() << std::hex << pixel << " where " << expected
+                                             << " belongs, at " << std::dec << x << ", " << y;
+        }
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Pictures a pixel or two across, each in a block of exactly its own size, so that the sanitizer
+/// sees any read past them, drawn under turns, mirrors, scales and clips from none to all.
+TEST(Raster, TinyPicturesAreReadWithinThemselvesUnderEveryMap) {
+  const Look looks[] = {
+      {Blend::Replace, 255, {}}, {Blend::Over, 140, {200, 90, 30}}, {Blend::Add, 255, {}}};
+  const Box clips[] = {{0, 0, 64, 48}, {24, 24, 0, 0}, {24, 0, 1, 48}, {0, 23, 64, 1}};
+  const Point scales[] = {{0.02, 0.02}, {0.5, 0.5}, {1, 1},     {3.7, 3.7}, {40, 40},
+                          {-1, 1},      {1, -2.5},  {40, 0.02}, {-0.3, -17}};
+  const double turns[] = {0, 30, 89.999, 90, 180, 270, -90};
+  int compared = 0;
+  for (const auto& [width, height] : {std::pair{1, 1}, {1, 6}, {6, 1}, {2, 2}}) {
+    const Pixels source{width, height, [](int x, int y) {
+                          return static_cast<std::uint32_t>(0x40000000U * (1 + (x + y) % 3) +
+                                                            x * 0x3A1F07 + y * 0x07C3A5 + 0x102030);
+                        }};
+    for (const Point scale : scales) {
+      for (const double degrees : turns) {
+        const Transform map = Transform::translation({24.3, 23.7}) * Transform::rotation(degrees) *
+                              Transform::scaling(scale.x, scale.y);
+        for (const Box clip : clips) {
+          for (const Look& look : looks) {
+            ASSERT_TRUE(drawnAsReferenceSays(source, map, clip, look, compared))
+                << width << "x" << height << " scaled " << scale.x << ", " << scale.y << " turned "
+                << degrees << " clipped to " << clip.x << ", " << clip.y << ", " << clip.width
+                << "x" << clip.height << ", blend " << static_cast<int>(look.blend);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 10000);
+}
+
+/// Copies and fills of a pixel or two, at the corners of the target and beyond them, and clips
+/// of none to all: each lays its own colour where it is inside the clip, and nothing elsewhere.
+TEST(Raster, TinyCopiesAndFillsTouchOnlyTheirBoxWithinTheClip) {
+  const Look replace{Blend::Replace, 255, {}};
+  const Box clips[] = {{0, 0, 64, 48}, {5, 7, 0, 0}, {5, 0, 1, 48}, {0, 7, 64, 1}};
+  const Pixels before = background();
+  for (const auto& [width, height] : {std::pair{1, 1}, {1, 6}, {6, 1}, {2, 2}}) {
+    const Pixels source{width, height,
+                        [](int x, int y) { return 0xFF000000 | (x * 0x3A1F07 + y * 0x07C3A5); }};
+    for (const Corner corner : {Corner{-1, -1}, Corner{0, 0}, Corner{5, 7}, Corner{63, 47},
+                                Corner{62, 46}, Corner{64, 48}}) {
+      const Box box{corner.x, corner.y, width, height};
+      for (const Box clip : clips) {
+        Pixels copied = before;
+        Pixels filled = before;
+        copy(source.source(), corner, copied.target(), clip, replace);
+        fill({10, 20, 30}, box.intersection(clip), filled.target(), replace);
+        for (int y = 0; y < before.height; ++y) {
+          for (int x = 0; x < before.width; ++x) {
+            const bool inside = !Box{x, y, 1, 1}.intersection(box).intersection(clip).isEmpty();
+            const int i = y * before.width + x;
+            const std::uint32_t own =
+                inside ? source.all[(y - corner.y) * width + x - corner.x] : before.all[i];
+            ASSERT_EQ(copied.all[i], own) << x << ", " << y;
+            ASSERT_EQ(filled.all[i], inside ? 0xFF0A141E : before.all[i]) << x << ", " << y;
+          }
+        }
+      }
+    }
+  }
+}
+
+/// Over a row far wider than any screen, each fixed-point step rounds up by almost half a unit,
+/// and the points run ahead of where they belong by more than a sixteenth of a pixel.
+TEST(Raster, APictureStretchedAcrossAVeryWideRowIsReadWithinItself) {
+  const Pixels source{3, 2, [](int x, int y) { return 0xFF000000 | (0x404040 * x + y); }};
+  const double step = (12.5 + 1e-6) / 65536;
+  const Transform map = Transform::scaling(1 / step, 1) * Transform::translation({0, -0.5});
+  Pixels row{16384, 1, [](int, int) { return 0; }};
+  drawMapped(source.source(), map, row.target(), {0, 0, row.width, 1}, {Blend::Replace, 255, {}});
+  const Transform toSource = map.inverse();
+  for (int x = 0; x < row.width; ++x) {
+    const Point centre = toSource.apply(Point{x + 0.5, 0.5});
+    if (whereIs(centre, {3, 2}) != Within::Yes) continue;
+    const std::uint32_t expected = readBetweenPixels(source, centre) | 0xFF000000;
+    // A point up to a tenth of a pixel ahead moves a colour by a tenth of a step of 64.
+    for (const int shift : {0, 8, 16}) {
+      ASSERT_NEAR(row.all[x] >> shift & 255, expected >> shift & 255, 8) << x;
+    }
   }
 }
 

@@ -141,8 +141,13 @@ struct Span {
   int from;
   int to;
 
-  /// Narrows the span to the columns at which start + column * step lies in [low, high).
+  /// Narrows the span to the columns at which start + column * step lies in [low, high), none
+  /// where that range is empty.
   void narrow(double start, double step, double low, double high) {
+    if (low >= high) {
+      to = from;
+      return;
+    }
     if (step == 0) {
       if (start < low || start >= high) to = from;
       return;
@@ -161,8 +166,10 @@ struct Span {
 template <Blend blend>
 void drawRows(const Source source, const Transform& toSource, const Target& target, Box clip,
               const four::Modulation look) {
-  // How far fixed-point steps may stray over a row, in source pixels, with room to spare.
-  constexpr double drift = 1.0 / 16;
+  // How far fixed-point points may stray over a row, in source pixels. The first is rounded by
+  // up to half a unit of 2^-16, and each step by as much again; 1/16 leaves room to spare on all
+  // but the widest screens.
+  const double drift = std::max(1.0 / 16, (clip.width + 2) / 131072.0);
   const std::int32_t du = toFixed(toSource.a);
   const std::int32_t dv = toFixed(toSource.b);
   for (int y = clip.y; y < clip.bottom(); ++y) {
