@@ -7,6 +7,7 @@
 #include "platform/loop/Worker.h"
 #include "platform/scene/PictureCast.h"
 #include "platform/sdl/Canvas.h"
+#include "platform/sdl/SettledLibraries.h"
 
 namespace platform::sdl {
 
@@ -34,6 +35,7 @@ private:
 
   Canvas& canvas;
   std::filesystem::path folder;
+  SettledLibraries settled;  ///< Before the loaders start.
   Worker loaders;
   std::map<PictureKey, Entry> entries;
 };

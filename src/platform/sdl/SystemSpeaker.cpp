@@ -7,6 +7,7 @@
 #include "platform/audio/Speaker.h"
 #include "platform/loop/Worker.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/sdl/SettledLibraries.h"
 
 namespace platform {
 namespace {
@@ -102,6 +103,7 @@ public:
 
 private:
   std::optional<Mixer> mixer;
+  sdl::SettledLibraries settled;  ///< Before the thread starts.
   Worker thread;
 };
 
