@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
 #include <vector>
 
@@ -256,6 +258,50 @@ TEST(Raster, BandsDrawEveryRowOfABoxOnceHoweverCloselyDrawingsFollow) {
       for (int y = band.y; y < band.bottom(); ++y) ++drawn[y];
     });
     for (int y = 0; y < box.bottom(); ++y) ASSERT_EQ(drawn[y], y >= box.y ? 1 : 0) << y;
+  }
+}
+
+/// The threads of this process, as the system lists them.
+long threadsOfThisProcess() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return std::distance(begin(tasks), end(tasks));
+}
+
+/// The calling thread runs only on the first few of the processors it may use, while this lives.
+class FewerProcessors {
+public:
+  explicit FewerProcessors(int count) {
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int processor = 0, taken = 0; taken < count && processor < CPU_SETSIZE; ++processor) {
+      if (CPU_ISSET(processor, &allowed)) {
+        CPU_SET(processor, &some);
+        ++taken;
+      }
+    }
+    sched_setaffinity(0, sizeof some, &some);
+  }
+  FewerProcessors(const FewerProcessors&) = delete;
+  FewerProcessors& operator=(const FewerProcessors&) = delete;
+  ~FewerProcessors() { sched_setaffinity(0, sizeof allowed, &allowed); }
+
+private:
+  cpu_set_t allowed;
+};
+
+/// As a machine of that many processors, or a program held to them, shows itself.
+TEST(Raster, BandsDrawOnEveryProcessorThatTheProgramMayUseTheCallerIncluded) {
+  for (const int processors : {1, 2, 4}) {
+    const FewerProcessors held(processors);
+    const long before = threadsOfThisProcess();
+    Bands bands;
+    EXPECT_EQ(threadsOfThisProcess() - before, processors - 1) << processors << " processors";
+    std::vector<std::atomic<int>> drawn(300);
+    bands.draw({0, 0, 100, 300}, [&](Box band) {
+      for (int y = band.y; y < band.bottom(); ++y) ++drawn[y];
+    });
+    EXPECT_TRUE(std::ranges::all_of(drawn, [](const auto& times) { return times == 1; }));
   }
 }
 

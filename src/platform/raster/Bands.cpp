@@ -1,5 +1,7 @@
 #include "platform/raster/Bands.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -21,9 +23,16 @@ std::uint64_t claimWord(std::uint32_t drawingNumber, int bandCount, int nextBand
          static_cast<std::uint64_t>(nextBand);
 }
 
-/// One processor is left to show the frames and play the sounds.
+/// Every processor that the program may run on, which its affinity or a container's set of
+/// processors can make fewer than the machine has. Showing the frames and playing the sounds take
+/// little enough to share them.
 int threadCount() {
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 /// Tells the processor that this is a busy wait.
@@ -36,6 +45,7 @@ void relax() {
 }  // namespace
 
 Bands::Bands() : threads(threadCount()) {
+  // The thread that asks for a drawing draws too.
   for (int thread = 1; thread < threads; ++thread) {
     bandThreads.emplace_back([this](const std::stop_token& stop) { drawBandsAsTheyCome(stop); });
   }
