@@ -1,4 +1,5 @@
 #include "benchmarks/Shown.h"
+#include "benchmarks/SoundDevice.h"
 #include "fixtures/Arrange.h"
 #include "fixtures/Rolls.h"
 #include "games/expanding/Expansion.h"
@@ -463,6 +464,21 @@ const Moment moments[]{
      .watch = changes},
 };
 
+/// A moment's frames drawn back to back while a sound device runs, which must not stutter: its
+/// longest wait for sound ("longestGap") stays below the two buffers it holds ("buffer" each).
+void measureWithSound(benchmark::State& state, const Moment& moment) {
+  std::optional<SoundDevice> device;
+  try {
+    device.emplace();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  measure(state, moment);
+  state.counters["longestGap"] = device->longestGapMs();
+  state.counters["buffer"] = SoundDevice::bufferMs;
+}
+
 [[maybe_unused]] const bool registered = [] {
   for (const Moment& moment : moments) {
     auto* benchmark = benchmark::RegisterBenchmark(
@@ -473,6 +489,17 @@ const Moment moments[]{
     if (!moment.games.empty()) benchmark->ArgName("game");
     for (const int id : moment.games) benchmark->Arg(id);
   }
+  const Moment& award = *std::ranges::find(moments, std::string_view("frameOfAwardMessage"),
+                                           [](const Moment& moment) { return moment.name; });
+  benchmark::RegisterBenchmark(
+      "soundDuringAwardMessage",
+      [&award](benchmark::State& state) { measureWithSound(state, award); })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(award.frames * award.plays)
+      ->ArgName("game")
+      ->Arg(42)
+      ->Arg(71);
   return true;
 }();
 
