@@ -166,9 +166,9 @@ struct Span {
 template <Blend blend>
 void drawRows(const Source source, const Transform& toSource, const Target& target, Box clip,
               const four::Modulation look) {
-  // How far fixed-point points may stray over a row, in source pixels. The first is rounded by
-  // up to half a unit of 2^-16, and each step by as much again; 1/16 leaves room to spare on all
-  // but the widest screens.
+  // How far the points in fixed point may stray over a row, in source pixels: the first is
+  // rounded by up to half of 2^-16, and each step adds as much again. A sixteenth leaves room to
+  // spare on all but the widest rows.
   const double drift = std::max(1.0 / 16, (clip.width + 2) / 131072.0);
   const std::int32_t du = toFixed(toSource.a);
   const std::int32_t dv = toFixed(toSource.b);
