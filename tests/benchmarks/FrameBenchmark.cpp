@@ -489,6 +489,7 @@ void measureWithSound(benchmark::State& state, const Moment& moment) {
     if (!moment.games.empty()) benchmark->ArgName("game");
     for (const int id : moment.games) benchmark->Arg(id);
   }
+  SoundDevice::chooseClockedDevice();  // While this runs before main, no thread reads it.
   const Moment& award = *std::ranges::find(moments, std::string_view("frameOfAwardMessage"),
                                            [](const Moment& moment) { return moment.name; });
   benchmark::RegisterBenchmark(

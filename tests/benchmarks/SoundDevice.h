@@ -10,18 +10,23 @@
 
 namespace casino {
 
-/// A sound device opened as the game opens its own, which keeps time by the clock as a sound card
-/// does, whatever this machine has, and the longest time that its thread let pass between two
-/// calls for sound. A device that holds two buffers stutters once that is longer than both last.
+/// A sound device opened as the game opens its own, and the longest time that its thread let pass
+/// between two calls for sound. A device that holds two buffers stutters once that is longer than
+/// both last.
 class SoundDevice {
 public:
   static constexpr int sampleRate = 44'100;
   static constexpr int bufferSamples = 512;
   static constexpr double bufferMs = 1000.0 * bufferSamples / sampleRate;
 
-  SoundDevice() {
+  /// Has SDL open a device that keeps time by the clock, as a sound card does, whatever this
+  /// machine has. It changes the environment, so it must come before any thread starts.
+  static void chooseClockedDevice() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  }
+
+  SoundDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, 0) != 0) {
       throw std::runtime_error(SDL_GetError());
