@@ -2,6 +2,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -128,6 +129,14 @@ Within whereIs(Point point, Size size) {
   return within ? Within::Yes : Within::No;
 }
 
+/// Whether two pixels differ by no more than this in any channel.
+bool near(std::uint32_t pixel, std::uint32_t other, int tolerance) {
+  return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+    return std::abs(static_cast<int>(pixel >> shift & 255) -
+                    static_cast<int>(other >> shift & 255)) <= tolerance;
+  });
+}
+
 /// How a drawing through the map left the background: unchanged wherever a pixel's centre lies
 /// outside the picture or the clip, and where a plain replacement, as the reference reads it.
 testing::AssertionResult drawnAsReferenceSays(const Pixels& source, const Transform& map, Box clip,
@@ -143,19 +152,18 @@ testing::AssertionResult drawnAsReferenceSays(const Pixels& source, const Transf
       const Point centre = toSource.apply(Point{x + 0.5, y + 0.5});
       const Within within = clipped ? Within::No : whereIs(centre, size);
       const std::uint32_t pixel = drawn.all[y * drawn.width + x];
-      const std::uint32_t expected = within == Within::No ? before.all[y * drawn.width + x]
-                                     : look.blend == Blend::Replace
-                                         ? readBetweenPixels(source, centre) | 0xFF000000
-                                         : pixel;
-      if (within == Within::OnTheEdge) continue;
-      compared += within == Within::Yes && look.blend == Blend::Replace;
-      for (const int shift : {0, 8, 16, 24}) {
-        const int difference = std::abs(static_cast<int>(pixel >> shift & 255) -
-                                        static_cast<int>(expected >> shift & 255));
-        if (difference > (within == Within::No ? 0 : 2)) {
-          return testing::AssertionFailure() << std::hex << pixel << " where " << expected
-                                             << " belongs, at " << std::dec << x << ", " << y;
-        }
+      std::uint32_t expected = 0;
+      if (within == Within::No) {
+        expected = before.all[y * drawn.width + x];
+      } else if (within == Within::Yes && look.blend == Blend::Replace) {
+        expected = readBetweenPixels(source, centre) | 0xFF000000;
+        ++compared;
+      } else {
+        continue;
+      }
+      if (!near(pixel, expected, within == Within::No ? 0 : 2)) {
+        return testing::AssertionFailure() << std::hex << pixel << " where " << expected
+                                           << " belongs, at " << std::dec << x << ", " << y;
       }
     }
   }
@@ -241,9 +249,8 @@ TEST(Raster, APictureStretchedAcrossAVeryWideRowIsReadWithinItself) {
     if (whereIs(centre, {3, 2}) != Within::Yes) continue;
     const std::uint32_t expected = readBetweenPixels(source, centre) | 0xFF000000;
     // A point up to a tenth of a pixel ahead moves a colour by a tenth of a step of 64.
-    for (const int shift : {0, 8, 16}) {
-      ASSERT_NEAR(row.all[x] >> shift & 255, expected >> shift & 255, 8) << x;
-    }
+    ASSERT_TRUE(near(row.all[x], expected, 8))
+        << std::hex << row.all[x] << " where " << expected << " belongs, at " << std::dec << x;
   }
 }
 
