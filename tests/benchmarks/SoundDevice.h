@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -27,8 +28,9 @@ public:
   }
 
   SoundDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, 0) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, 0) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw std::runtime_error(SDL_GetError());
     }
     Mix_SetPostMix(&SoundDevice::called, this);
@@ -48,12 +50,14 @@ private:
   }
 
   void note(std::chrono::steady_clock::time_point now) {
-    const std::int64_t at = now.time_since_epoch().count();
+    const std::int64_t at =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
     if (last != 0 && at - last > longestGap) longestGap = at - last;
     last = at;
   }
 
-  std::int64_t last = 0;  ///< Only the device's thread reads and writes it.
+  // In nanoseconds. Only the device's thread reads and writes the last call.
+  std::int64_t last = 0;
   std::atomic<std::int64_t> longestGap = 0;
 };
 
