@@ -59,3 +59,12 @@ find_window() {
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
+
+# Drags down the middle of a window of this width. On the game selector that opens the centred
+# game, and on a game page it spins: no page on the way takes it for anything else, as it would a
+# tap on start that came while the game was still opening.
+swipe_down() {
+  local x=$((640 * $1 / 1280)) top=$((250 * $1 / 1280)) bottom=$((450 * $1 / 1280))
+  xdotool mousemove --window "$window" $x $top mousedown 1 \
+    mousemove --window "$window" $x $bottom mouseup 1
+}

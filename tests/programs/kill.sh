@@ -29,8 +29,7 @@ sql "CREATE TABLE history (value TEXT); INSERT INTO history VALUES ('$rich');
      CREATE TRIGGER keep AFTER INSERT ON properties WHEN NEW.name = 'terminal_data'
      BEGIN INSERT INTO history VALUES (NEW.value); END"
 plays_on() {
-  click 640 360
-  click 1205 640
+  swipe_down 1280
   [[ $(record) != "$before" ]]
 }
 for _ in {1..5}; do

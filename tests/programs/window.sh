@@ -4,10 +4,9 @@ source "$(dirname "$0")/common.sh"
 start_display
 store_record '20000#50000#0,0,0,1'
 
-# Opens the centred game and presses start, at a size where the bar is this far to the right.
+# Opens the centred game and spins, in a window of this width.
 spin_changes_record() {
-  click $((640 * $1 / 1280)) $((360 * $1 / 1280))
-  click $((1205 * $1 / 1280)) $((640 * $1 / 1280))
+  swipe_down "$1"
   [[ $(record) != "$before" ]]
 }
 
