@@ -12,8 +12,13 @@ play() {
 
 for game in 42 71; do
   for batch in {0..5}; do
-    for run in {0..15}; do play $game $((batch * 16 + run)) & done
-    wait
+    runs=()
+    for run in {0..15}; do
+      play $game $((batch * 16 + run)) &
+      runs+=($!)
+    done
+    # A plain wait would not tell that one of them failed.
+    for run in "${runs[@]}"; do wait "$run" || exit 1; done
   done
   screens=$(md5sum run*/screen.png | cut -d ' ' -f 1 | sort | uniq -c)
   [[ $(wc -l <<<"$screens") == 1 ]] || fail "game $game drew different screens: $screens"
